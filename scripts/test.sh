@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets everything up (packages, build) and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,7 @@
+#include "glyphs/Clef.h"
+
+namespace ulvo {
+
+void DrawClef(Layout&) {}
+
+}  // namespace ulvo

@@ -1,0 +1,72 @@
+#pragma once
+// Everything the program asks of the user or the machine: the beep, message
+// and question boxes, the file and print dialogs, the two modal dialogs,
+// scrolling, the caption and help. The desktop program implements it with
+// Qt; tests and the command-line tool fake it. Every method has a quiet
+// default so that a fake overrides only what it cares about.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ulvo {
+
+class DrawTarget;
+class SignatureForm;
+class SlopeForm;
+
+enum class Answer { Yes, No, Cancel };
+
+enum class DialogOutcome { Chosen, Cancelled, Failed };
+
+struct FileChoice {
+  DialogOutcome outcome = DialogOutcome::Cancelled;
+  std::string path;   // full path, UTF-8
+  std::string title;  // the file's name without its folder
+  std::string error;  // the platform's description when Failed
+};
+
+// A page being printed: the printer as a drawing target, ended once.
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  virtual DrawTarget& Target() = 0;
+  // Ends the document and sends the page; false with a description on failure.
+  virtual bool EndDocument(std::string& error) = 0;
+};
+
+struct PrinterChoice {
+  DialogOutcome outcome = DialogOutcome::Cancelled;
+  std::unique_ptr<PrintJob> job;
+  std::string error;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual void Beep() {}
+  // A message box with an OK button (UTF-8 text).
+  virtual void Message(std::string_view /*text*/) {}
+  // A question box with a question icon and Yes, No and Cancel.
+  virtual Answer Ask(std::string_view /*question*/) { return Answer::Cancel; }
+
+  virtual FileChoice ChooseFileToOpen() { return {}; }
+  virtual FileChoice ChooseFileToSave(std::string_view /*initialPath*/) { return {}; }
+  virtual PrinterChoice ChoosePrinter() { return {}; }
+
+  // The modal time and key signature dialog; returns when it is closed.
+  virtual void ShowSignatureDialog(SignatureForm& /*form*/) {}
+  // The modal beam slope dialog; returns when it is closed.
+  virtual void ShowSlopeDialog(SlopeForm& /*form*/) {}
+
+  // Called each time the caret has been drawn or erased on the screen.
+  virtual void FollowCaret(float /*caretY*/) {}
+  virtual void ScrollToTop() {}
+  virtual void SetCaption(std::string_view /*caption*/) {}
+  virtual void ShowHelp() {}
+  virtual void ShowAbout() {}
+  // Asks the main window to close (it asks to save first).
+  virtual void CloseWindow() {}
+};
+
+}  // namespace ulvo

@@ -1,0 +1,7 @@
+#include "render/Caret.h"
+
+namespace ulvo {
+
+void DrawCaret(Layout&) {}
+
+}  // namespace ulvo

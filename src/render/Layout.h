@@ -1,0 +1,92 @@
+#pragma once
+// The drawing state of the page: where drawing goes, the pen, the caret, the
+// line widths and what the layout walk, the beam pass and the arc pass keep
+// between the characters of one walk. One Layout lives as long as the program;
+// every routine that draws takes it explicitly.
+#include <cstdint>
+#include <vector>
+
+#include "arcs/ArcState.h"
+#include "beams/BeamState.h"
+#include "glyphs/OutlineTables.h"
+#include "platform/Platform.h"
+#include "render/DrawTarget.h"
+#include "score/Document.h"
+
+namespace ulvo {
+
+struct Pen {
+  float PenX = 720;  // x of the current slot
+  float PenY = 2400; // base line of the current system
+};
+
+struct Caret {
+  float CaretX = 720;  // pen position of the character left of the cursor
+  float CaretY = 2400; // base line of the caret's system
+};
+
+struct PenWidths {
+  int16_t StaffWidth = 1;
+  int16_t ThinWidth = 1;
+  int16_t NoteWidth = 2;
+  int16_t BeamWidth = 4;
+  static constexpr PenWidths Screen() { return {1, 1, 2, 4}; }
+  static constexpr PenWidths Printer() { return {3, 5, 8, 20}; }
+  bool operator==(const PenWidths&) const = default;
+};
+
+struct BracketStart {
+  float X = 0;  // 0 = no bracket recorded
+  float Y = 0;
+  int Index = 0;
+};
+
+// What the layout walk keeps from one character to the next.
+struct WalkState {
+  // Per score-text position (1-based; index 0 unused): +1 stem up, -1 down,
+  // 0 none; a beamed group stores direction times its number of notes at its
+  // first duration digit. Sized to the text at the start of every walk.
+  std::vector<int16_t> StemDirections;
+  ulvo::BracketStart BracketStart;
+  int16_t BracketState = 0;  // bit 0: a "[" is open; bit 1: its text is closed
+  int GroupStartIndex = 0;   // position of the pending "("; 0 = none
+  float GroupStartX = 0;
+  float GroupStartY = 0;
+  bool PageFull = false;
+
+  void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
+  int16_t Stem(int i) const {
+    return (i >= 1 && i < static_cast<int>(StemDirections.size())) ? StemDirections[static_cast<std::size_t>(i)] : 0;
+  }
+  void SetStem(int i, int16_t value) {
+    if (i >= 1 && i < static_cast<int>(StemDirections.size())) StemDirections[static_cast<std::size_t>(i)] = value;
+  }
+  bool InBracketText() const { return (BracketState % 4) == 1; }
+};
+
+struct Layout {
+  Layout(Document& document, DrawTarget& screenCanvas, Platform& platform)
+      : doc(document), ScoreCanvas(&screenCanvas), DrawTarget(&screenCanvas), platform(platform) {}
+
+  Document& doc;
+  ulvo::DrawTarget* ScoreCanvas;  // the screen canvas
+  ulvo::DrawTarget* DrawTarget;   // where drawing goes now: the canvas or the printer
+  Platform& platform;
+
+  PenWidths widths = PenWidths::Screen();
+  Pen pen;
+  Caret caret;
+  WalkState walk;
+  BeamGroup beam;
+  BeamLine beamLine;
+  ArcState arc;
+  OutlineTables outline;
+  bool BeamSlopeFixed = false;
+
+  // The one question the drawing asks about its target.
+  bool IsPrinter() const { return DrawTarget != ScoreCanvas; }
+  ulvo::DrawTarget& target() { return *DrawTarget; }
+  ulvo::DrawTarget& canvas() { return *ScoreCanvas; }
+};
+
+}  // namespace ulvo

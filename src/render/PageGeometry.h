@@ -1,0 +1,37 @@
+#pragma once
+// The page in twips (1/1440 inch). Pitch position p lies 60p above a
+// system's base line; the five staff lines are the positions 7, 9, 11, 13, 15.
+
+namespace ulvo::page {
+
+inline constexpr float StaffLeft = 720;       // left end of the staff lines
+inline constexpr float StaffRight = 11040;    // right end of the staff lines
+inline constexpr float FirstSystemY = 2400;   // base line of the first system
+inline constexpr float SystemPitch = 1200;    // from one system to the next
+inline constexpr float LastBreakY = 14400;    // a new system may start up to here
+inline constexpr float LastSystemY = 15600;   // the twelfth system
+inline constexpr float StepWidth = 240;       // one slot
+inline constexpr float BreakX = 10800;        // an advance from here begins a new system
+inline constexpr float SystemStartX = 720;    // pen at the start of a system
+inline constexpr float ClefX = 720;
+inline constexpr float KeySignatureX = 960;   // pen after the clef
+inline constexpr float PitchStep = 60;        // half a staff space
+inline constexpr int StaffLines[5] = {7, 9, 11, 13, 15};
+inline constexpr float BracketLineAbove = 1260;   // bracket line above the base line
+inline constexpr float BracketHookAbove = 960;    // its hooks reach down to here
+inline constexpr float GroupMarkTop = 1080;       // red group marks on the screen
+inline constexpr float GroupMarkBottom = 960;
+inline constexpr float CaretTop = 1320;           // caret from CaretY - 1320 to CaretY
+inline constexpr float BracketTextDX = 120;       // bracket text at bracket X + 120,
+inline constexpr float BracketTextAbove = 1200;   //   Y - 1200, FontSize 9
+inline constexpr float BracketFontSize = 9;
+inline constexpr float TimeUpperAbove = 900;      // top of the upper number
+inline constexpr float TimeLowerAbove = 660;      // top of the lower number
+inline constexpr float TimeFontSize = 11;
+
+// x of the first slot of every system with n key-signature entries.
+inline constexpr float FirstSlotX(int keyEntries) { return 1440 + 240.0f * static_cast<float>(keyEntries); }
+// x of the end of the signature block (the time signature's slot).
+inline constexpr float SignatureEndX(int keyEntries) { return 1200 + 240.0f * static_cast<float>(keyEntries); }
+
+}  // namespace ulvo::page

@@ -1,0 +1,154 @@
+#include "render/RecordingTarget.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "score/Utf.h"
+
+namespace ulvo {
+
+void RecordingTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
+                           bool box) {
+  DrawCall c;
+  c.kind = box ? DrawCall::Kind::Box : DrawCall::Kind::Line;
+  c.x1 = x1; c.y1 = y1; c.x2 = x2; c.y2 = y2;
+  c.width = DrawWidth;
+  c.colour = colour.value_or(ForeColor);
+  c.filled = box && FillStyle == 0;
+  c.fillColour = FillColor;
+  c.notXor = DrawMode == DrawModeNotXor;
+  calls.push_back(std::move(c));
+}
+
+void RecordingTarget::Circle(float x, float y, float radius, std::optional<Colour> colour) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Circle;
+  c.x1 = x; c.y1 = y; c.radius = radius;
+  c.width = DrawWidth;
+  c.colour = colour.value_or(ForeColor);
+  c.filled = FillStyle == 0;
+  c.fillColour = FillColor;
+  c.notXor = DrawMode == DrawModeNotXor;
+  calls.push_back(std::move(c));
+}
+
+void RecordingTarget::Arc(float x, float y, float radius, std::optional<Colour> colour,
+                          double start, double end, double aspect) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Arc;
+  c.x1 = x; c.y1 = y; c.radius = radius;
+  c.start = start; c.end = end; c.aspect = aspect;
+  c.width = DrawWidth;
+  c.colour = colour.value_or(ForeColor);
+  c.notXor = DrawMode == DrawModeNotXor;
+  calls.push_back(std::move(c));
+}
+
+void RecordingTarget::Print(std::u16string_view text) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Text;
+  c.x1 = CurrentX; c.y1 = CurrentY;
+  c.fontSize = FontSize;
+  c.colour = ForeColor;
+  c.text = std::u16string(text);
+  calls.push_back(std::move(c));
+}
+
+// A fixed advance of 0.55 em per character keeps traces independent of fonts.
+float RecordingTarget::TextWidth(std::u16string_view text) {
+  return static_cast<float>(text.size()) * FontSize * 20.0f * 0.55f;
+}
+
+void RecordingTarget::Clear() { calls.push_back(DrawCall{}); }
+
+void RecordingTarget::RecordBeep() {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Beep;
+  calls.push_back(std::move(c));
+}
+
+void RecordingTarget::RecordMessage(std::u16string_view text) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Message;
+  c.text = std::u16string(text);
+  calls.push_back(std::move(c));
+}
+
+std::string TraceNumber(double value) {
+  double rounded = std::round(value * 10000.0) / 10000.0;
+  if (rounded == 0) rounded = 0;  // no -0
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4f", rounded);
+  std::string s = buffer;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string JsonString(std::u16string_view text) {
+  std::string out = "\"";
+  for (unsigned char ch : U16ToUtf8(text)) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (ch < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
+          out += buffer;
+        } else {
+          out.push_back(static_cast<char>(ch));
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string TraceLine(const DrawCall& c) {
+  auto n = [](double v) { return " " + TraceNumber(v); };
+  auto colour = [](Colour v) { return " " + std::to_string(v); };
+  std::string s;
+  switch (c.kind) {
+    case DrawCall::Kind::Clear: return "clear";
+    case DrawCall::Kind::Beep: return "beep";
+    case DrawCall::Kind::Message: return "message " + JsonString(c.text);
+    case DrawCall::Kind::Line:
+    case DrawCall::Kind::Box:
+      s = c.kind == DrawCall::Kind::Line ? "line" : "box";
+      s += n(c.x1) + n(c.y1) + n(c.x2) + n(c.y2) + n(c.width) + colour(c.colour);
+      break;
+    case DrawCall::Kind::Circle:
+      s = "circle" + n(c.x1) + n(c.y1) + n(c.radius) + n(c.width) + colour(c.colour);
+      s += c.filled ? colour(c.fillColour) : std::string(" -");
+      break;
+    case DrawCall::Kind::Arc:
+      s = "arc" + n(c.x1) + n(c.y1) + n(c.radius) + n(c.start) + n(c.end) + n(c.aspect) + n(c.width) +
+          colour(c.colour);
+      break;
+    case DrawCall::Kind::Text:
+      return "text" + n(c.x1) + n(c.y1) + n(c.fontSize) + " " + JsonString(c.text);
+  }
+  if (c.notXor) s += " notxor";
+  return s;
+}
+
+std::vector<std::string> RecordingTarget::TraceLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(calls.size());
+  for (const DrawCall& c : calls) lines.push_back(TraceLine(c));
+  return lines;
+}
+
+std::string RecordingTarget::Trace() const {
+  std::string out;
+  for (const DrawCall& c : calls) out += TraceLine(c) + "\n";
+  return out;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,25 @@
+#pragma once
+// The rules of the layout walk that the beam pass applies too, for the
+// characters it meets inside a group.
+#include <cstdint>
+
+#include "render/Layout.h"
+
+namespace ulvo {
+
+// "(": records the group start at the pen and, on the screen, draws the red
+// opening hook. With breakAtMargin a "(" at the right margin first moves to
+// the next system (the walk does this; the beam pass does not).
+void OpenGroup(Layout& L, int i, bool breakAtMargin);
+// ")" or "3": the red closing hook on the screen, the warning when the group
+// began on another system, and the group start cleared.
+void CloseGroup(Layout& L);
+// A lone backslash: its slot with a red box.
+void DrawPendingSignSlot(Layout& L);
+// A sign (1..3, position in SignSymbols): its slot, the box that clears the
+// sign area on the screen, and the sign.
+void DrawSignSlot(Layout& L, int16_t s);
+// When i is the cursor position, the caret is placed at the pen and drawn.
+void PlaceCaretIfAt(Layout& L, int i);
+
+}  // namespace ulvo
