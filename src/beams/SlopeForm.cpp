@@ -1,0 +1,12 @@
+#include "beams/SlopeForm.h"
+
+namespace ulvo {
+
+SlopeForm::SlopeForm(bool& beamSlopeFixed) : SlopeChoice(beamSlopeFixed), beamSlopeFixed_(beamSlopeFixed) {}
+int SlopeForm::SelectedIndex() const { return SlopeChoice ? 0 : 1; }
+void SlopeForm::Choose(int index) { SlopeChoice = index == 0; }
+void SlopeForm::Confirm() { beamSlopeFixed_ = SlopeChoice; }
+void SlopeForm::Cancel() {}
+void ChooseBeamSlope(Layout&) {}
+
+}  // namespace ulvo

@@ -1,0 +1,25 @@
+#pragma once
+// The beam slope dialog's state: the pending choice between a fixed and a
+// fitted ("variable") slope, confirmed or cancelled. The window itself is the
+// desktop program's.
+#include "render/Layout.h"
+
+namespace ulvo {
+
+class SlopeForm {
+ public:
+  explicit SlopeForm(bool& beamSlopeFixed);
+  bool SlopeChoice;           // the pending choice: true = fixed
+  int SelectedIndex() const;  // 0 "Sabit" (fixed), 1 "Degisken" (variable)
+  void Choose(int index);     // an option button clicked
+  void Confirm();             // "Tamam"
+  void Cancel();              // "Vazgec"
+
+ private:
+  bool& beamSlopeFixed_;
+};
+
+// The "Egim" command: the dialog, then a full redraw either way.
+void ChooseBeamSlope(Layout& L);
+
+}  // namespace ulvo

@@ -1,0 +1,20 @@
+#pragma once
+// New, open, save and save as, and the question about unsaved changes.
+#include <string>
+
+#include "render/Layout.h"
+
+namespace ulvo {
+
+// False when the user cancelled (or answered Yes and the document was not saved).
+bool AskToSave(Layout& L);
+// Each returns true when the document was replaced (the caller forgets the
+// undo history then).
+bool NewDocument(Layout& L);
+bool OpenDocument(Layout& L);
+// Opens the file at path as the Open command does after its dialog.
+bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title);
+void SaveDocument(Layout& L);
+void SaveUnderName(Layout& L);
+
+}  // namespace ulvo

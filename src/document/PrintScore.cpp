@@ -1,0 +1,7 @@
+#include "document/PrintScore.h"
+
+namespace ulvo {
+
+void PrintScore(Layout&) {}
+
+}  // namespace ulvo

@@ -1,0 +1,36 @@
+#pragma once
+// The fields of the time and key signature dialog and the rules that check
+// them. The dialog's window is the desktop program's; it calls Confirm when
+// the user presses "Tamam" and closes when it returns true.
+#include <array>
+#include <string>
+
+#include "platform/Platform.h"
+#include "render/Layout.h"
+#include "score/Document.h"
+
+namespace ulvo {
+
+class SignatureForm {
+ public:
+  SignatureForm(Document& doc, Platform& platform);
+
+  std::array<std::u16string, 2> txtOlcu;     // upper and lower number
+  std::array<std::u16string, 7> txtDonanim;  // key entries: accidental then pitch letter
+
+  // Fills the fields from the current signatures.
+  void Open();
+  // Checks every field in order; the first wrong one shows its message and
+  // returns false (nothing stored). Otherwise stores both signatures, returns true.
+  bool Confirm();
+  bool confirmed = false;
+
+ private:
+  Document& doc_;
+  Platform& platform_;
+};
+
+// The "Ölcü/donan." command: the dialog, LineSlots, then a full redraw.
+void ChooseSignatures(Layout& L);
+
+}  // namespace ulvo
