@@ -1,0 +1,37 @@
+// Key sequences through the character and key handlers, starting from an
+// arbitrary text. After every key: the cursor is within the text on a token
+// boundary, and outside bracket texts only code characters stand.
+#include <cstdint>
+
+#include "FuzzPage.h"
+#include "render/DrawScore.h"
+#include "score/Editor.h"
+#include "score/TextChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace ulvo;
+  if (size < 2) return 0;
+  fuzz::FuzzPage page;
+  const size_t textBytes = std::min<size_t>(data[0], size - 1);
+  page.doc.ScoreText = fuzz::TextFromBytes(data + 1, textBytes);
+  page.doc.CursorPos = 0;
+  Editor editor(page.layout);
+  DrawScore(page.layout);
+  static constexpr uint16_t keys[] = {KeyBackspace, KeyDelete, KeyLeft, KeyRight, KeyUp, KeyDown};
+  static constexpr char16_t typed[] = u"QXYZDRMFSLTdrmfsltuvwqx12487560/|{}!$*#+=-bB[\"]()3 ?.,\\sox@a\u00AB";
+  const bool startedWellFormed = IsWellFormedScore(page.doc.ScoreText);
+  for (size_t i = 1 + textBytes; i + 1 < size; i += 2) {
+    const uint8_t kind = data[i];
+    const uint8_t value = data[i + 1];
+    if (kind < 96) editor.OnCharacter(typed[value % (std::size(typed) - 1)]);
+    else if (kind < 176) editor.OnKey(keys[value % std::size(keys)]);
+    else if (kind < 200) editor.Undo();
+    else if (kind < 224) editor.Redo();
+    else editor.OnCharacter(static_cast<uint16_t>(value | (kind << 8)));
+    const Document& d = page.doc;
+    if (d.CursorPos < 0 || d.CursorPos > d.Length()) __builtin_trap();
+    if (startedWellFormed && !IsOnTokenBoundary(d)) __builtin_trap();
+    if (startedWellFormed && !IsWellFormedScore(d.ScoreText)) __builtin_trap();
+  }
+  return 0;
+}
