@@ -1,8 +1,108 @@
 #include "glyphs/Outline.h"
 
+#include <algorithm>
+
+#include "glyphs/OutlineRecords.h"
+
 namespace ulvo {
 
-void DrawOutline(Layout&, int16_t, int16_t, int16_t, int16_t, int16_t) {}
-void PlaceOutline(Layout&, int16_t, int16_t, int16_t, int16_t) {}
+namespace {
+
+constexpr double Unit = 60;       // twips per outline unit
+constexpr double PassStep = 15;   // twips between the printer's passes
+constexpr std::size_t ArcFields = 6;   // numbers per arc record
+constexpr std::size_t LineFields = 4;  // numbers per line record
+
+// The glyphs are drawn with 3.14 for pi: a turn to 360 degrees stops just
+// short of closing.
+double DegreesToRadians(double degrees) { return 3.14 * degrees / 180; }
+
+// A count never reaches past the records the table holds.
+std::size_t RecordsToRead(int16_t count, const std::vector<double>& table, std::size_t fields) {
+  if (count <= 0) return 0;
+  return std::min(static_cast<std::size_t>(count), table.size() / fields);
+}
+
+}  // namespace
+
+void StoreOutline(OutlineTables& tables, const GlyphOutline& glyph) {
+  if (!glyph.arcs.empty()) {
+    tables.OutlineArcs.clear();
+    for (const ArcRecord& a : glyph.arcs)
+      tables.OutlineArcs.insert(tables.OutlineArcs.end(),
+                                {a.X, a.Y, a.Radius, a.Aspect, a.StartDeg, a.EndDeg});
+  }
+  if (!glyph.lines.empty()) {
+    tables.OutlineLines.clear();
+    for (const LineRecord& l : glyph.lines)
+      tables.OutlineLines.insert(tables.OutlineLines.end(), {l.X1, l.Y1, l.X2, l.Y2});
+  }
+}
+
+void DrawOutline(Layout& L, int16_t passes, int16_t passStepX, int16_t passStepY,
+                 int16_t arcCount, int16_t lineCount) {
+  DrawTarget& target = L.target();
+  int n = 1;
+  if (L.IsPrinter()) {
+    target.DrawWidth = L.widths.ThinWidth;
+    n = passes;
+  } else {
+    target.DrawWidth = L.widths.NoteWidth;
+  }
+  const std::vector<double>& arcs = L.outline.OutlineArcs;
+  const std::vector<double>& lines = L.outline.OutlineLines;
+  const std::size_t arcRecords = RecordsToRead(arcCount, arcs, ArcFields);
+  const std::size_t lineRecords = RecordsToRead(lineCount, lines, LineFields);
+  Pen& pen = L.pen;
+
+  for (int pass = 0; pass < n; ++pass) {
+    for (std::size_t k = 0; k < arcRecords; ++k) {
+      const double* a = &arcs[ArcFields * k];
+      target.Arc(static_cast<float>(pen.PenX + a[0] * Unit), static_cast<float>(pen.PenY - a[1] * Unit),
+                 static_cast<float>(a[2] * Unit), std::nullopt, DegreesToRadians(a[4]),
+                 DegreesToRadians(a[5]), a[3]);
+    }
+    for (std::size_t k = 0; k < lineRecords; ++k) {
+      const double* l = &lines[LineFields * k];
+      target.Line(static_cast<float>(pen.PenX + l[0] * Unit), static_cast<float>(pen.PenY - l[1] * Unit),
+                  static_cast<float>(pen.PenX + l[2] * Unit), static_cast<float>(pen.PenY - l[3] * Unit));
+    }
+    pen.PenY -= static_cast<float>(PassStep * passStepY);
+    pen.PenX += static_cast<float>(PassStep * passStepX);
+  }
+  if (n > 0) {
+    pen.PenY += static_cast<float>(PassStep * n * passStepY);
+    pen.PenX -= static_cast<float>(PassStep * n * passStepX);
+  }
+}
+
+void PlaceOutline(Layout& L, int16_t pitch, int16_t arcCount, int16_t lineCount, int16_t small) {
+  double k = 1, d = 0;
+  if (L.IsPrinter()) {
+    k = 0.9;
+    d = 0.3;
+  }
+  // Normal size: the reference height 4 lands on the pitch. Small size (the
+  // same on both targets): 60 %, one unit further right.
+  auto placeX = [&](double x) { return small == 0 ? k * x + d : 0.6 * x + 1; };
+  auto placeY = [&](double y) { return small == 0 ? k * y - 4 + d + pitch : 0.6 * y - 2.3 + pitch; };
+  auto scale = [&](double r) { return small == 0 ? k * r : 0.6 * r; };
+
+  std::vector<double>& arcs = L.outline.OutlineArcs;
+  for (std::size_t r = 0; r < RecordsToRead(arcCount, arcs, ArcFields); ++r) {
+    double* a = &arcs[ArcFields * r];
+    a[0] = placeX(a[0]);
+    a[1] = placeY(a[1]);
+    a[2] = scale(a[2]);
+  }
+  std::vector<double>& lines = L.outline.OutlineLines;
+  for (std::size_t r = 0; r < RecordsToRead(lineCount, lines, LineFields); ++r) {
+    double* l = &lines[LineFields * r];
+    l[0] = placeX(l[0]);
+    l[1] = placeY(l[1]);
+    l[2] = placeX(l[2]);
+    l[3] = placeY(l[3]);
+  }
+}
 
 }  // namespace ulvo
