@@ -1,7 +1,31 @@
 #include "render/Ilerle.h"
 
+#include "glyphs/Clef.h"
+#include "render/PageGeometry.h"
+#include "render/Staff.h"
+
 namespace ulvo {
 
-void Ilerle(Layout& L) { L.pen.PenX += 240; }
+namespace {
+constexpr std::string_view PageFullMessage =
+    "??? bk.:Sub Ilerle! ??? L\xC3\xBCtfen Programi \xC3\xBCretene bildirin!";
+}
+
+void Ilerle(Layout& L) {
+  if (L.pen.PenX >= page::BreakX) {
+    if (L.pen.PenY <= page::LastBreakY) {
+      L.pen.PenX = page::SystemStartX;
+      L.pen.PenY += page::SystemPitch;
+      DrawStaff(L);
+      DrawClef(L);
+    } else {
+      // Out of page: keep stepping along the last system, past the margin.
+      L.platform.Beep();
+      L.walk.PageFull = true;
+      if (L.IsPrinter()) L.platform.Message(PageFullMessage);
+    }
+  }
+  L.pen.PenX += page::StepWidth;
+}
 
 }  // namespace ulvo

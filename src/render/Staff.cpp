@@ -1,10 +1,56 @@
 #include "render/Staff.h"
 
+#include <algorithm>
+
+#include "glyphs/Accidentals.h"
+#include "render/Ilerle.h"
+#include "render/PageGeometry.h"
+
 namespace ulvo {
 
-void ClearCanvas(Layout&) {}
-void DrawStaff(Layout&) {}
-void DrawKeySignature(Layout&) {}
-void DrawTimeSignature(Layout&) {}
+void ClearCanvas(Layout& L) {
+  if (!L.IsPrinter()) L.canvas().Clear();
+  L.pen.PenX = page::SystemStartX;
+  L.pen.PenY = page::FirstSystemY;
+}
+
+void DrawStaff(Layout& L) {
+  DrawTarget& t = L.target();
+  t.DrawWidth = L.widths.StaffWidth;
+  for (int k : page::StaffLines) {
+    const float y = L.pen.PenY - page::PitchStep * static_cast<float>(k);
+    t.Line(page::StaffLeft, y, page::StaffRight, y);
+  }
+}
+
+// The pen enters at 960, right after the clef. Each accidental takes its own
+// slot (DrawAccidental advances first), so the first stands at 1080.
+void DrawKeySignature(Layout& L) {
+  const KeySignature& key = L.doc.KeySignature;
+  L.pen.PenX -= 120;
+  const int last = std::min<int>(key.Last, static_cast<int>(key.Accidental.size()) - 1);
+  for (int e = 0; e <= last; ++e) {
+    const auto entry = static_cast<std::size_t>(e);
+    DrawAccidental(L, key.Accidental[entry], key.Pitch[entry], 0);
+  }
+  L.pen.PenX += 120;
+  // Later systems leave the time signature's slot empty.
+  if (L.pen.PenY > page::FirstSystemY) Ilerle(L);
+}
+
+void DrawTimeSignature(Layout& L) {
+  Ilerle(L);
+  DrawTarget& t = L.target();
+  t.FontSize = page::TimeFontSize;
+  auto number = [&](int16_t value, float above) {
+    t.CurrentX = L.pen.PenX - (value > 9 ? 120.0f : 60.0f);
+    t.CurrentY = L.pen.PenY - above;
+    t.Print(NumberText(value));
+  };
+  number(L.doc.TimeSignature.BeatUnit, page::TimeLowerAbove);
+  number(L.doc.TimeSignature.Beats, page::TimeUpperAbove);
+  // The opaque text boxes cover the staff lines on the screen.
+  DrawStaff(L);
+}
 
 }  // namespace ulvo
