@@ -1,11 +1,77 @@
 #include "render/WalkRules.h"
 
+#include "glyphs/Signs.h"
+#include "render/Caret.h"
+#include "render/Ilerle.h"
+#include "render/PageGeometry.h"
+#include "render/SmallSymbols.h"
+
 namespace ulvo {
 
-void OpenGroup(Layout&, int, bool) {}
-void CloseGroup(Layout&) {}
-void DrawPendingSignSlot(Layout&) {}
-void DrawSignSlot(Layout&, int16_t) {}
-void PlaceCaretIfAt(Layout&, int) {}
+namespace {
+
+constexpr double QuarterTurn = 1.570795;
+constexpr double HalfTurn = 3.14159;
+
+// The red closing hook above the staff: a quarter arc and a short line down.
+void ClosingHook(Layout& L) {
+  DrawTarget& t = L.target();
+  const float x = L.pen.PenX;
+  const float y = L.pen.PenY;
+  t.Arc(x + 84, y - page::GroupMarkTop, 60, ScreenRed, 0, QuarterTurn);
+  t.Line(x + 144, y - page::GroupMarkBottom, x + 144, y - page::GroupMarkTop, ScreenRed);
+}
+
+}  // namespace
+
+void OpenGroup(Layout& L, int i, bool breakAtMargin) {
+  if (breakAtMargin && L.pen.PenX >= page::BreakX) {
+    // A slur never starts at the right margin: break, without taking a slot.
+    Ilerle(L);
+    L.pen.PenX -= page::StepWidth;
+  }
+  L.walk.GroupStartIndex = i;
+  L.walk.GroupStartY = L.pen.PenY;
+  L.walk.GroupStartX = L.pen.PenX;
+  if (L.IsPrinter()) return;
+  DrawTarget& t = L.target();
+  const float x = L.pen.PenX;
+  const float y = L.pen.PenY;
+  t.DrawWidth = L.widths.StaffWidth;
+  t.Arc(x + 276, y - page::GroupMarkTop, 60, ScreenRed, QuarterTurn, HalfTurn);
+  t.Line(x + 216, y - page::GroupMarkBottom, x + 216, y - page::GroupMarkTop, ScreenRed);
+}
+
+void CloseGroup(Layout& L) {
+  if (!L.IsPrinter()) {
+    L.target().DrawWidth = L.widths.StaffWidth;
+    ClosingHook(L);
+    // A group that began on another system is not joined: warn and mark it.
+    if (L.walk.GroupStartIndex > 0 && L.walk.GroupStartY != L.pen.PenY) {
+      L.platform.Beep();
+      L.target().DrawWidth = L.widths.NoteWidth;
+      ClosingHook(L);
+    }
+  }
+  L.walk.GroupStartIndex = 0;
+}
+
+void DrawPendingSignSlot(Layout& L) {
+  Ilerle(L);
+  DrawSignBox(L, ScreenRed);
+}
+
+void DrawSignSlot(Layout& L, int16_t s) {
+  Ilerle(L);
+  DrawSignBox(L, L.canvas().BackColor);
+  DrawSign(L, s);
+}
+
+void PlaceCaretIfAt(Layout& L, int i) {
+  if (i != L.doc.CursorPos) return;
+  L.caret.CaretX = L.pen.PenX;
+  L.caret.CaretY = L.pen.PenY;
+  DrawCaret(L);
+}
 
 }  // namespace ulvo
