@@ -2,8 +2,11 @@
 // The editing commands of the main window: typed characters, the editing
 // keys, and undo and redo of every change of the score text.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "render/Layout.h"
+#include "score/UndoHistory.h"
 
 namespace ulvo {
 
@@ -45,7 +48,29 @@ class Editor {
   Layout& layout() { return L; }
 
  private:
+  // The document as it stood before a keystroke, for undo and the take-back.
+  struct Before {
+    std::u16string text;
+    UndoHistory::Mark mark;
+  };
+  Before Remember() const;
+  void Restore(const Before& before);
+  // Notes the keystroke's change of the text, if it made one.
+  void RecordChange(const Before& before);
+
+  // The rows of the character table (bracket text included); false when the
+  // character is refused. The text, cursor and flags change only when true.
+  bool EditForCharacter(char16_t c);
+  bool EditBracketText(char16_t c);
+  // Inserts s at 0-based offset at, unless the text would grow too long.
+  bool Insert(int at, std::u16string_view s);
+  // "]", "(" and ")" where the order ")", apostrophe, "(" asks for them.
+  bool InsertGroupMark(char16_t c);
+  bool InsertBeamBreak();
+  void Beep();
+
   Layout& L;
+  UndoHistory history_;
 };
 
 }  // namespace ulvo

@@ -1,0 +1,182 @@
+// The editing keys: the arrows move the cursor by whole tokens and the caret
+// by arithmetic, without laying the page out again; Backspace and Delete
+// remove one whole token and redraw.
+#include <algorithm>
+#include <cmath>
+
+#include "render/Caret.h"
+#include "render/DrawScore.h"
+#include "render/PageGeometry.h"
+#include "score/Editor.h"
+#include "score/TokenSteps.h"
+
+namespace ulvo {
+
+namespace {
+
+// x of the first slot of every system.
+float FirstSlotX(const Document& d) { return page::FirstSlotX(d.KeySignature.Count()); }
+
+}  // namespace
+
+void Editor::OnKey(uint16_t keyCode) {
+  const int length = L.doc.Length();
+  switch (keyCode) {
+    case KeyBackspace:
+    case KeyDelete: {
+      const Before before = Remember();
+      if (keyCode == KeyBackspace) TusGeri(length);
+      else TusSil(length);
+      RecordChange(before);
+      break;
+    }
+    case KeyLeft: TusSola(length); break;
+    case KeyRight: TusSaga(length); break;
+    case KeyUp: TusYukari(length); break;
+    case KeyDown: TusAsagi(length); break;
+    case KeyEscape: L.platform.CloseWindow(); break;
+    default: break;
+  }
+}
+
+void Editor::TusSola(int) {
+  Document& d = L.doc;
+  if (d.BracketTextEntry || d.CursorPos == 0) {
+    Beep();
+    return;
+  }
+  int p = d.CursorPos;
+  BirAdimSola(d.ScoreText, p);
+  DrawCaret(L);  // erases
+  if (!IsZeroWidth(d.At(d.CursorPos))) {
+    float& x = L.caret.CaretX;
+    float& y = L.caret.CaretY;
+    const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
+    if (y == page::FirstSystemY || c > 0) {
+      x -= page::StepWidth;
+    } else {
+      // From the first slot of a system to the last slot of the one above.
+      y -= page::SystemPitch;
+      x = page::BreakX + c;
+    }
+  }
+  d.CursorPos = p;
+  DrawCaret(L);
+}
+
+void Editor::TusSaga(int length) {
+  Document& d = L.doc;
+  if (d.CursorPos >= length || d.BracketTextEntry) {
+    Beep();
+    return;
+  }
+  DrawCaret(L);  // erases
+  BirAdimSaga(d.ScoreText, d.CursorPos);
+  if (!IsZeroWidth(d.At(d.CursorPos))) {
+    float& x = L.caret.CaretX;
+    float& y = L.caret.CaretY;
+    if (x < page::BreakX) {
+      x += page::StepWidth;
+    } else {
+      // From the last slot of a system to the first slot of the next.
+      y += page::SystemPitch;
+      x = FirstSlotX(d);
+    }
+  }
+  DrawCaret(L);
+}
+
+void Editor::TusYukari(int) {
+  Document& d = L.doc;
+  if (d.BracketTextEntry || d.CursorPos == 0) {
+    Beep();
+    return;
+  }
+  // Back over as many slot tokens as a system holds; zero-width tokens are
+  // crossed without being counted.
+  const auto skipZeroWidth = [&d](int& p) {
+    while (p > 0 && IsZeroWidth(d.At(p))) BirAdimSola(d.ScoreText, p);
+  };
+  int p = d.CursorPos;
+  for (int slot = 0; slot < d.LineSlots; ++slot) {
+    skipZeroWidth(p);
+    if (p <= 0) {
+      Beep();
+      return;
+    }
+    BirAdimSola(d.ScoreText, p);
+  }
+  // With no slot token left before the landing place, the cursor stood on
+  // the first system: there is no system above it.
+  int q = p;
+  skipZeroWidth(q);
+  if (q <= 0) {
+    Beep();
+    return;
+  }
+  DrawCaret(L);  // erases
+  d.CursorPos = p;
+  L.caret.CaretY -= page::SystemPitch;
+  DrawCaret(L);
+}
+
+void Editor::TusAsagi(int length) {
+  Document& d = L.doc;
+  if (d.BracketTextEntry) {
+    Beep();
+    return;
+  }
+  int p = d.CursorPos;
+  for (int slot = 0; slot < d.LineSlots; ++slot) {
+    BirAdimSaga(d.ScoreText, p);
+    if (p > length) break;
+    // A token that ends in a zero-width character is not counted.
+    while (IsZeroWidth(d.At(p))) BirAdimSaga(d.ScoreText, p);
+  }
+  if (p > length) {
+    Beep();  // fewer slot tokens than a system holds follow the cursor
+    return;
+  }
+  DrawCaret(L);  // erases
+  d.CursorPos = p;
+  L.caret.CaretY += page::SystemPitch;
+  DrawCaret(L);
+}
+
+void Editor::TusGeri(int) {
+  Document& d = L.doc;
+  if (d.CursorPos == 0) {
+    Beep();
+    return;
+  }
+  const int old = d.CursorPos;
+  int from = old;
+  BirAdimSola(d.ScoreText, from);
+  int to = old;  // the characters from + 1 .. to go
+  if (d.BracketTextEntry && d.At(old) == BracketOpen) {
+    // The "[" of the text being typed: its closing quote goes with it and
+    // the entry ends, so that no quote is left without its "[".
+    if (d.At(old + 1) == BracketTextEnd) to = old + 1;
+    d.BracketTextEntry = false;
+  }
+  d.ScoreText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  d.CursorPos = from;
+  DrawScore(L);
+  d.Modified = true;
+}
+
+void Editor::TusSil(int length) {
+  Document& d = L.doc;
+  if (d.CursorPos >= length || d.BracketTextEntry) {
+    Beep();
+    return;
+  }
+  int p = d.CursorPos;
+  BirAdimSaga(d.ScoreText, p);
+  const int to = std::min(p, d.Length());
+  d.ScoreText.erase(static_cast<std::size_t>(d.CursorPos), static_cast<std::size_t>(to - d.CursorPos));
+  DrawScore(L);
+  d.Modified = true;
+}
+
+}  // namespace ulvo
