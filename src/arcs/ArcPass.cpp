@@ -1,13 +1,201 @@
 #include "arcs/ArcPass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "render/Ilerle.h"
+#include "render/PageGeometry.h"
+#include "render/Staff.h"
+#include "score/TokenSteps.h"
+
 namespace ulvo {
 
-void ArcPass(Layout&) {}
-void DrawArc(Layout&, int, int, float, float) {}
-void CollectArcNotes(Layout&, int, int) {}
-void FitArcLine(Layout&) {}
-void PlaceArc(Layout&) {}
-void ArcGeometry(Layout&) {}
-void StrokeArc(Layout&, float, float) {}
+namespace {
+
+constexpr float ArcUnit = 60;          // twips, both ways; one slot is 4 units
+constexpr int UnitsPerSlot = 4;
+constexpr float FirstHeadDX = 300;     // from the "(" to the first head's centre
+constexpr double Sqrt3 = 1.7320508075688772;
+// A sixth, a third, two thirds and five sixths of a turn, with pi as 3.14159.
+constexpr double SixthTurn = 1.0471966666666666;
+constexpr double ThirdTurn = 2.094393333333333;
+constexpr double TwoThirdsTurn = 4.188786666666666;
+constexpr double FiveSixthsTurn = 5.2359833333333325;
+constexpr float Lift = 2;              // the circle moved off the notes, in pitch steps
+constexpr float TupletLift = 4;
+constexpr float SecondStrokeWider = 1.275f;  // radius of the second stroke, more
+constexpr float SecondStrokeShift = 1.5f;    // its centre moved off the arc
+constexpr float TupletFontSize = 8;
+
+}  // namespace
+
+void ArcPass(Layout& L) {
+  const std::u16string_view text = L.doc.ScoreText;
+  WalkState& walk = L.walk;
+  L.pen.PenX = page::SignatureEndX(L.doc.KeySignature.Count());
+  L.pen.PenY = page::FirstSystemY;
+  const int length = L.doc.Length();
+  int p = 0;
+  while (p < length) {
+    BirAdimSaga(text, p);
+    const char16_t c = L.doc.At(p);
+    if (c == GroupOpen) {
+      // A slur never starts at the right margin: the walk broke the line here.
+      if (L.pen.PenX >= page::BreakX) {
+        Ilerle(L);
+        L.pen.PenX -= page::StepWidth;
+      }
+      walk.GroupStartIndex = p;
+      walk.GroupStartY = L.pen.PenY;
+      walk.GroupStartX = L.pen.PenX;
+    } else if (c == SlurClose || c == TripletClose) {
+      // A group that began on another system gets no arc.
+      if (walk.GroupStartIndex > 0 && walk.GroupStartY == L.pen.PenY)
+        DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY);
+      walk.GroupStartIndex = 0;
+    } else if (c != BeamBreak && !IsGroupSymbol(c)) {
+      Ilerle(L);
+    }
+  }
+}
+
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
+  L.arc.ArcIsTuplet = L.doc.At(endIndex) == TripletClose;
+  CollectArcNotes(L, startIndex, endIndex);
+  if (L.arc.ArcNoteCount < 2) {
+    L.platform.Beep();
+    return;
+  }
+  FitArcLine(L);
+  PlaceArc(L);
+  ArcGeometry(L);
+  StrokeArc(L, startX, startY);
+}
+
+void CollectArcNotes(Layout& L, int startIndex, int endIndex) {
+  ArcState& a = L.arc;
+  const Document& doc = L.doc;
+  a.ArcNoteCount = 0;
+  a.ArcNoteX.clear();
+  a.ArcNotePitch.clear();
+  a.ArcStemSum = 0;
+  int u = 0;
+  const int end = std::min(endIndex, doc.Length());
+  for (int i = std::max(startIndex, 1); i <= end; ++i) {
+    const char16_t c = doc.At(i);
+    a.ArcStemSum += L.walk.Stem(i);
+    if (const int16_t p = PositionIn(c, PitchLetters)) {
+      a.ArcNoteX.push_back(u);
+      a.ArcNotePitch.push_back(p);
+      u += UnitsPerSlot;
+    } else if (!IsDurationDigit(c) && !IsGroupSymbol(c) && c != BeamBreak) {
+      u += UnitsPerSlot;
+    } else if (c == BracketOpen) {
+      // Over the bracket text to its closing quote.
+      while (i < end && doc.At(i) != BracketTextEnd) ++i;
+    }
+  }
+  a.ArcNoteCount = static_cast<int>(a.ArcNoteX.size());
+  a.ArcSpan = static_cast<float>(u - UnitsPerSlot);
+}
+
+void FitArcLine(Layout& L) {
+  ArcState& a = L.arc;
+  // Wide sums: a slur over many notes outgrows 16-bit products.
+  int64_t n = a.ArcNoteCount, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0;
+  for (int k = 0; k < a.ArcNoteCount; ++k) {
+    const int64_t x = a.ArcNoteX[static_cast<std::size_t>(k)];
+    const int64_t y = a.ArcNotePitch[static_cast<std::size_t>(k)];
+    Sx += x;
+    Sy += y;
+    Sxy += x * y;
+    Sxx += x * x;
+  }
+  const int64_t denominator = n * Sxx - Sx * Sx;
+  a.ArcSlope = denominator != 0 ? static_cast<float>(static_cast<double>(n * Sxy - Sx * Sy) /
+                                                     static_cast<double>(denominator))
+                                : 0.0f;
+  a.ArcIntercept = n != 0 ? static_cast<float>((static_cast<double>(Sy) -
+                                                static_cast<double>(a.ArcSlope) * static_cast<double>(Sx)) /
+                                               static_cast<double>(n))
+                          : 0.0f;
+}
+
+void PlaceArc(Layout& L) {
+  ArcState& a = L.arc;
+  if (a.ArcNoteCount < 1) return;
+  const double slope = a.ArcSlope;
+  auto residual = [&](int k) {
+    return a.ArcNotePitch[static_cast<std::size_t>(k)] - slope * a.ArcNoteX[static_cast<std::size_t>(k)] -
+           a.ArcIntercept;
+  };
+  int hi = 0, lo = 0;
+  for (int k = 1; k < a.ArcNoteCount; ++k) {
+    if (residual(k) > residual(hi)) hi = k;
+    if (residual(k) < residual(lo)) lo = k;
+  }
+  auto base = [&](int k) {
+    return a.ArcNotePitch[static_cast<std::size_t>(k)] - slope * a.ArcNoteX[static_cast<std::size_t>(k)];
+  };
+  // Away from the stems: below the notes when they mostly point up.
+  a.ArcAbove = a.ArcStemSum <= 0;
+  a.ArcBase = static_cast<float>(a.ArcAbove ? base(hi) + 1 : base(lo) - 1);
+}
+
+void ArcGeometry(Layout& L) {
+  ArcState& a = L.arc;
+  const double slope = a.ArcSlope;
+  const double d = a.ArcSpan / 2.0;
+  const double h = Sqrt3 * d;
+  const double theta = std::atan(slope);
+  const double middle = d * slope + a.ArcBase;  // the chord's midpoint
+  const double lift = a.ArcIsTuplet ? TupletLift : Lift;
+  // The chord from 0 to ArcSpan subtends 60 degrees: the radius is its length.
+  a.ArcRadius = static_cast<float>(a.ArcSpan * std::sqrt(slope * slope + 1));
+  a.TupletNumberX = static_cast<float>(d - 1);
+  if (a.ArcAbove) {
+    a.ArcStartAngle = static_cast<float>(theta + SixthTurn);
+    a.ArcEndAngle = static_cast<float>(theta + ThirdTurn);
+    a.ArcCentreX = static_cast<float>(d + h * slope);
+    a.ArcCentreY = static_cast<float>(middle - h + lift);
+    a.TupletNumberY = static_cast<float>(middle + 4);
+  } else {
+    a.ArcStartAngle = static_cast<float>(theta + TwoThirdsTurn);
+    a.ArcEndAngle = static_cast<float>(theta + FiveSixthsTurn);
+    a.ArcCentreX = static_cast<float>(d - h * slope);
+    a.ArcCentreY = static_cast<float>(middle + h - lift);
+    a.TupletNumberY = static_cast<float>(middle - 0.5);
+  }
+}
+
+void StrokeArc(Layout& L, float startX, float startY) {
+  const ArcState& a = L.arc;
+  DrawTarget& t = L.target();
+  const double slope = a.ArcSlope;
+  const double x0 = startX + FirstHeadDX;
+  t.DrawWidth = L.widths.ThinWidth;
+  // Unit normal of the chord, as cosine and sine of its angle.
+  const double cs = 1 / std::sqrt(slope * slope + 1);
+  const double sn = slope != 0 ? 1 / std::sqrt(1 / (slope * slope) + 1) : 0.0;
+  auto stroke = [&](double cx, double cy, double radius) {
+    t.Arc(static_cast<float>(x0 + ArcUnit * cx), static_cast<float>(startY - ArcUnit * cy),
+          static_cast<float>(ArcUnit * radius), Black, a.ArcStartAngle, a.ArcEndAngle);
+  };
+  stroke(a.ArcCentreX, a.ArcCentreY, a.ArcRadius);
+  // A second, wider circle moved off the arc: the two strokes meet near the
+  // ends and stand apart in the middle, a crescent.
+  double dx = a.ArcAbove ? SecondStrokeShift * sn : -SecondStrokeShift * sn;
+  const double dy = a.ArcAbove ? -SecondStrokeShift * cs : SecondStrokeShift * cs;
+  if (slope < 0) dx = -dx;
+  stroke(a.ArcCentreX + dx, a.ArcCentreY + dy, a.ArcRadius + SecondStrokeWider);
+  if (a.ArcIsTuplet) {
+    t.CurrentX = static_cast<float>(x0 + ArcUnit * a.TupletNumberX);
+    t.CurrentY = startY - ArcUnit * a.TupletNumberY;
+    t.FontSize = TupletFontSize;
+    t.Print(u"3");
+    DrawStaff(L);  // the opaque text box hides the staff lines on the screen
+  }
+}
 
 }  // namespace ulvo

@@ -1,14 +1,13 @@
 #pragma once
 // One slur, tie or triplet arc as the arc pass works it out. Scratch for one arc.
-#include <cstdint>
 #include <vector>
 
 namespace ulvo {
 
 struct ArcState {
   int ArcNoteCount = 0;
-  std::vector<int16_t> ArcNoteX;      // x of note k in arc units (60 twips, 4 per slot)
-  std::vector<int16_t> ArcNotePitch;  // pitch position of note k
+  std::vector<int> ArcNoteX;      // x of note k in arc units (60 twips, 4 per slot)
+  std::vector<int> ArcNotePitch;  // pitch position of note k
   int ArcStemSum = 0;
   float ArcSpan = 0;
   float ArcSlope = 0;

@@ -1,11 +1,280 @@
 #include "beams/BeamGroup.h"
 
+#include <algorithm>
+
+#include "beams/BeamLine.h"
+#include "glyphs/Accidentals.h"
+#include "render/Ilerle.h"
+#include "render/Notes.h"
+#include "render/PageGeometry.h"
+#include "render/SmallSymbols.h"
+#include "render/WalkRules.h"
+
 namespace ulvo {
 
-int BeamPass(Layout&, int start) { return start + 1; }
-int FindBeamGroup(Layout&, int start) { return start + 1; }
-void SplitBeams(Layout&, int16_t, int16_t, int16_t) {}
-void DrawFlaggedNote(Layout&, int) {}
-void DrawBeamedGroup(Layout&, int, int) {}
+namespace {
+
+constexpr int MaxGroupIndex = 5;       // a group holds at most six notes
+constexpr int HighestPitchStemUp = 10; // a lone note below the middle line
+constexpr int16_t MiddleLine = 11;
+constexpr float StemLength = 420;      // for one flag; 120 more for each further flag
+constexpr float FlagSpacing = 120;
+constexpr float FlagDrop = 60;         // a flag falls (or rises) 60 over 120
+constexpr float PrinterDoubling = 30;  // the second stroke of a beam or flag on paper
+
+// Beams (or flags) of a note: "8" one, "7" two, "5" three, "6" four. Any
+// other character before a pitch letter (a damaged text) counts as one, so
+// that the note is drawn as an eighth.
+int16_t BeamCount(char16_t digit) {
+  const int16_t d = PositionIn(digit, DurationDigits);
+  return (d >= 4 && d <= 7) ? static_cast<int16_t>(d - 3) : int16_t{1};
+}
+
+// What a character means while a group is being collected and drawn. Both
+// passes use this one classification, so that every slot counted for the
+// beams is also a slot advanced over when the heads are drawn.
+enum class InGroup {
+  Duration,  // a duration digit: the note's pitch letter takes the slot
+  Pitch,     // a pitch letter
+  Ends,      // a bar, "3", "]", "[", "?", the beam break: the group ends before it
+  NoSlot,    // "(" and ")"
+  Slot,      // a blank slot, accidental, dot, sign, pending sign or any other character
+};
+
+InGroup Classify(char16_t c) {
+  if (IsDurationDigit(c)) return InGroup::Duration;
+  if (IsPitchLetter(c)) return InGroup::Pitch;
+  if (IsBarSymbol(c) || c == TripletClose || c == BracketClose || c == BracketOpen ||
+      c == RestSign || c == BeamBreak)
+    return InGroup::Ends;
+  if (c == GroupOpen || c == SlurClose) return InGroup::NoSlot;
+  return InGroup::Slot;
+}
+
+// The note an accidental inside a group belongs to, found as the walk finds
+// it: past any ")", blank slot, "(" and beam break to a duration digit and its
+// pitch letter. Small before a grace note; at the end of the text on the
+// middle line; -1 (shown red) when no note follows.
+void AccidentalTarget(const Document& doc, int i, int16_t& target, int16_t& small) {
+  target = MiddleLine;
+  small = 0;
+  if (i == doc.Length()) return;
+  int j = i + 1;
+  for (char16_t c = doc.At(j); c == SlurClose || c == BlankSlot || c == GroupOpen || c == BeamBreak;
+       c = doc.At(j))
+    ++j;
+  small = doc.At(j) == u'0' ? 1 : 0;
+  target = PositionIn(doc.At(j + 1), PitchLetters);
+  if (target == 0) {
+    target = -1;
+    small = 0;
+  }
+}
+
+// One flag of a lone note, doubled on paper.
+void DrawFlag(Layout& L, float x1, float y1, float x2, float y2, float doubling) {
+  DrawTarget& t = L.target();
+  t.Line(x1, y1, x2, y2);
+  if (L.IsPrinter()) t.Line(x1, y1 + doubling, x2, y2 + doubling);
+}
+
+}  // namespace
+
+int BeamPass(Layout& L, int start) {
+  // The walk calls with the position before a pitch letter. Anything else
+  // has no note to draw: step over one character and draw nothing.
+  if (!IsPitchLetter(L.doc.At(start + 1))) return start + 1;
+  Ilerle(L);
+  const int last = FindBeamGroup(L, start);
+  if (L.beam.BeamLast == 0) {
+    DrawFlaggedNote(L, start);
+  } else {
+    FitBeamLine(L);
+    DrawBeamedGroup(L, start, last);
+  }
+  return last;
+}
+
+int FindBeamGroup(Layout& L, int start) {
+  BeamGroup& g = L.beam;
+  Document& doc = L.doc;
+  int16_t before = BeamCount(doc.At(start));
+  g.BeamsShared[0] = before;
+  g.BeamLast = 0;
+  g.BeamMaxCount = 0;
+  int16_t slots = 0;
+  float x = L.pen.PenX;
+  int last = doc.Length();
+
+  for (int i = start + 1; i <= doc.Length(); ++i) {
+    const char16_t c = doc.At(i);
+    bool ends = false;
+    switch (Classify(c)) {
+      case InGroup::Duration: {
+        const int16_t d = PositionIn(c, DurationDigits);
+        if (d < 4 || g.BeamLast >= MaxGroupIndex || !IsPitchLetter(doc.At(i + 1))) {
+          ends = true;
+          break;
+        }
+        ++slots;
+        if (c != u'0') {
+          ++g.BeamLast;
+          const int16_t n = static_cast<int16_t>(d - 3);
+          g.BeamMaxCount = std::max(g.BeamMaxCount, n);
+          SplitBeams(L, before, n, g.BeamLast);
+          before = n;
+          doc.CurrentDuration = c;
+        }
+        break;
+      }
+      case InGroup::Pitch:
+        // A pitch letter with no duration digit before it (a damaged text)
+        // belongs to no group: the walk draws it on its own.
+        if (i > start + 1 && !IsDurationDigit(doc.At(i - 1))) {
+          ends = true;
+          break;
+        }
+        if (doc.At(i - 1) != u'0') {
+          g.BeamSlot[static_cast<std::size_t>(g.BeamLast)] = slots;
+          g.BeamPitch[static_cast<std::size_t>(g.BeamLast)] = PositionIn(c, PitchLetters);
+        }
+        x += page::StepWidth;
+        break;
+      case InGroup::Ends:
+        ends = true;
+        break;
+      case InGroup::NoSlot:
+        break;
+      case InGroup::Slot:
+        ++slots;
+        x += page::StepWidth;
+        break;
+    }
+    if (ends) {
+      last = i - 1;
+      break;
+    }
+    // The next slot would lie past the last one of the system.
+    if (x > page::BreakX) {
+      last = i;
+      break;
+    }
+  }
+  if (g.BeamLast == 0) last = start + 1;
+  return last;
+}
+
+void SplitBeams(Layout& L, int16_t countBefore, int16_t countThis, int16_t k) {
+  BeamGroup& g = L.beam;
+  if (k < 1 || k > MaxGroupIndex) return;
+  const auto seg = static_cast<std::size_t>(k - 1);
+  if (countBefore < countThis) {
+    g.BeamsShared[seg] = countBefore;
+    g.StubsRight[seg] = static_cast<int16_t>(countThis - countBefore);
+    g.StubsLeft[seg] = 0;
+  } else {
+    g.BeamsShared[seg] = countThis;
+    g.StubsRight[seg] = 0;
+    g.StubsLeft[seg] = static_cast<int16_t>(countBefore - countThis);
+  }
+  // The extra beams of an inner note point towards the segment with more
+  // full beams: right when the new segment has more, else left.
+  if (k >= 2) {
+    if (g.BeamsShared[seg - 1] < g.BeamsShared[seg])
+      g.StubsRight[seg - 1] = 0;
+    else
+      g.StubsLeft[seg] = 0;
+  }
+}
+
+void DrawFlaggedNote(Layout& L, int start) {
+  DrawTarget& t = L.target();
+  const int16_t p = L.beam.BeamPitch[0];
+  const int16_t f = L.beam.BeamsShared[0];
+  const float x = L.pen.PenX;
+  const float y = L.pen.PenY - page::PitchStep * static_cast<float>(p);
+  const float extra = FlagSpacing * static_cast<float>(f - 1);
+
+  t.DrawWidth = L.widths.NoteWidth;
+  t.FillStyle = 0;
+  t.FillColor = Black;
+  DrawNoteHead(L, p, y, u'8');
+  if (p <= HighestPitchStemUp) {
+    t.Line(x + 120, y, x + 120, y - StemLength - extra);
+    t.DrawWidth = L.widths.BeamWidth;
+    for (int j = 0; j < f; ++j) {
+      const float step = FlagSpacing * static_cast<float>(j);
+      DrawFlag(L, x + 120, y - StemLength - step, x + 240, y - StemLength + FlagDrop - step,
+               -PrinterDoubling);
+    }
+    L.walk.SetStem(start, +1);
+  } else {
+    t.Line(x, y, x, y + StemLength + extra);
+    t.DrawWidth = L.widths.BeamWidth;
+    for (int j = 0; j < f; ++j) {
+      const float step = FlagSpacing * static_cast<float>(j);
+      DrawFlag(L, x, y + StemLength + step, x + 120, y + StemLength - FlagDrop + step,
+               PrinterDoubling);
+    }
+    L.walk.SetStem(start, -1);
+  }
+}
+
+void DrawBeamedGroup(Layout& L, int start, int last) {
+  BeamGroup& g = L.beam;
+  BeamLine& line = L.beamLine;
+  const Document& doc = L.doc;
+  DrawTarget& t = L.target();
+
+  line.BeamOffset = PlaceBeamLine(L);
+  L.walk.SetStem(start, static_cast<int16_t>((g.BeamLast + 1) * line.BeamDirection));
+  line.DrawSlope = LimitBeamSlope(L);
+  DrawBeams(L, line.BeamOffset, line.DrawSlope, line.BeamDirection);
+
+  t.FillStyle = 0;
+  t.FillColor = Black;
+  L.pen.PenX -= page::StepWidth;  // the first note's advance brings it back
+  int k = 0;
+  for (int i = start + 1; i <= last; ++i) {
+    const char16_t c = doc.At(i);
+    const char16_t b = doc.At(i - 1);
+    t.DrawWidth = L.widths.NoteWidth;
+    if (const int16_t p = PositionIn(c, PitchLetters)) {
+      Ilerle(L);
+      const float y = L.pen.PenY - page::PitchStep * static_cast<float>(p);
+      DrawNoteHead(L, p, y, b);
+      if (b == u'0') {
+        DrawGraceNote(L, y, p > MiddleLine);
+      } else if (k <= g.BeamLast) {
+        const float sx = line.BeamDirection >= 0 ? L.pen.PenX + 120 : L.pen.PenX;
+        // The stem runs from the head to the outermost beam.
+        const float beamEnd = BeamY(L, g.BeamSlot[static_cast<std::size_t>(k)], 0, line.BeamOffset,
+                                    line.DrawSlope, line.BeamDirection);
+        t.Line(sx, y, sx, beamEnd);
+        ++k;
+      }
+    } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
+      int16_t target = MiddleLine;
+      int16_t small = 0;
+      AccidentalTarget(doc, i, target, small);
+      DrawAccidental(L, a, target, small);
+    } else if (c == DotSign) {
+      int16_t q = 0;
+      IndexIn(b, PitchLetters, q);
+      DrawDot(L, q);
+    } else if (const int16_t s = PositionIn(c, SignSymbols)) {
+      DrawSignSlot(L, s);
+    } else if (c == PendingSign) {
+      DrawPendingSignSlot(L);
+    } else if (c == GroupOpen) {
+      OpenGroup(L, i, false);
+    } else if (c == SlurClose || c == TripletClose) {
+      CloseGroup(L);
+    } else if (Classify(c) == InGroup::Slot) {
+      Ilerle(L);  // a blank slot, or a stray character counted as one
+    }
+    if (i != last) PlaceCaretIfAt(L, i);
+  }
+}
 
 }  // namespace ulvo

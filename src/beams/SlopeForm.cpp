@@ -1,5 +1,7 @@
 #include "beams/SlopeForm.h"
 
+#include "render/DrawScore.h"
+
 namespace ulvo {
 
 SlopeForm::SlopeForm(bool& beamSlopeFixed) : SlopeChoice(beamSlopeFixed), beamSlopeFixed_(beamSlopeFixed) {}
@@ -7,6 +9,11 @@ int SlopeForm::SelectedIndex() const { return SlopeChoice ? 0 : 1; }
 void SlopeForm::Choose(int index) { SlopeChoice = index == 0; }
 void SlopeForm::Confirm() { beamSlopeFixed_ = SlopeChoice; }
 void SlopeForm::Cancel() {}
-void ChooseBeamSlope(Layout&) {}
+
+void ChooseBeamSlope(Layout& L) {
+  SlopeForm form(L.BeamSlopeFixed);
+  L.platform.ShowSlopeDialog(form);
+  DrawScore(L);  // confirmed or cancelled, the page is drawn again
+}
 
 }  // namespace ulvo
