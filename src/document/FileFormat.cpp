@@ -1,14 +1,375 @@
 #include "document/FileFormat.h"
 
-namespace ulvo {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-ReadOutcome ParseDocument(std::string_view) { return {false, {}, "not yet"}; }
-ReadOutcome ReadDocumentFile(const std::string&) { return {false, {}, "not yet"}; }
-std::string EncodeDocument(const Document&) { return {}; }
-bool WriteDocumentFile(const Document&, const std::string&, std::string& error) {
-  error = "not yet";
-  return false;
+#include <cerrno>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "document/Codepage.h"
+
+namespace ulvo {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+// Far more than any score needs (a full key signature, two numbers and a text
+// of 32767 characters); a larger file is no score and is not read into memory.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+
+// A number as the file holds it: a blank in the sign position unless it is
+// negative, and a blank after it (4 is " 4 ", -1 is "-1 ").
+std::string NumberLine(int value) {
+  std::string line = value < 0 ? "" : " ";
+  line += std::to_string(value);
+  line += ' ';
+  line += LineEnd;
+  return line;
 }
-bool WriteDocument(Document&, Platform&) { return false; }
+
+// The lines of a file, one after the other. A line ends at LF, with a CR just
+// before it taken as part of the line end; the last line may have no end.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next line without its line end, or nothing past the last line.
+  std::optional<std::string_view> Next() {
+    ++number_;
+    if (pos_ >= bytes_.size()) return std::nullopt;
+    const std::size_t lf = bytes_.find('\n', pos_);
+    if (lf == std::string_view::npos) {
+      const std::string_view line = bytes_.substr(pos_);
+      pos_ = bytes_.size();
+      return line;
+    }
+    std::string_view line = bytes_.substr(pos_, lf - pos_);
+    pos_ = lf + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+  // The number of the line last asked for, 1-based.
+  int Number() const { return number_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A line holding one number with blanks around it: an optional sign, digits
+// with an optional decimal point; a fractional value is rounded, halves away
+// from zero. Values too large for any field come back as "too large".
+enum class NumberKind { NotANumber, TooLarge, Number };
+struct LineNumber {
+  NumberKind kind = NumberKind::NotANumber;
+  long value = 0;
+};
+
+LineNumber ParseNumber(std::string_view line) {
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+  bool negative = false;
+  if (!line.empty() && (line.front() == '+' || line.front() == '-')) {
+    negative = line.front() == '-';
+    line.remove_prefix(1);
+  }
+  constexpr long Cap = 1000000;  // beyond every range the file allows
+  long whole = 0;
+  int digits = 0;
+  std::size_t i = 0;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i, ++digits)
+    whole = std::min(Cap, whole * 10 + (line[i] - '0'));
+  bool roundUp = false;
+  if (i < line.size() && line[i] == '.') {
+    ++i;
+    if (i < line.size() && line[i] >= '0' && line[i] <= '9') roundUp = line[i] >= '5';
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) ++digits;
+  }
+  if (digits == 0 || i != line.size()) return {};
+  const long magnitude = whole + (roundUp ? 1 : 0);
+  if (magnitude >= Cap) return {NumberKind::TooLarge, 0};
+  return {NumberKind::Number, negative ? -magnitude : magnitude};
+}
+
+std::string Quoted(std::string_view line) {
+  constexpr std::size_t Shown = 40;
+  std::string shown(line.substr(0, Shown));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+  if (line.size() > Shown) shown += "...";
+  return "\"" + shown + "\"";
+}
+
+ReadOutcome Failure(std::string error) { return {false, {}, std::move(error)}; }
+
+// The score text of a line, or the reason it cannot be one.
+bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error) {
+  if (line.size() > static_cast<std::size_t>(MaxScoreLength)) {
+    error = "The score text on line " + std::to_string(lineNumber) + " is " + std::to_string(line.size()) +
+            " characters long; a score holds at most " + std::to_string(MaxScoreLength) + ".";
+    return false;
+  }
+  auto decoded = DecodeWindows1254(line);
+  if (!decoded) {
+    for (std::size_t k = 0; k < line.size(); ++k) {
+      if (!DecodeWindows1254(line.substr(k, 1))) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[k])));
+        error = "Line " + std::to_string(lineNumber) + " holds the byte " + hex + " at column " +
+                std::to_string(k + 1) + ", which is no character of the Windows-1254 code page.";
+        return false;
+      }
+    }
+    error = "Line " + std::to_string(lineNumber) + " cannot be read as Windows-1254 text.";
+    return false;
+  }
+  text = std::move(*decoded);
+  return true;
+}
+
+std::string SystemError(const std::string& what, const std::string& path, int err) {
+  return what + " \"" + path + "\": " + std::strerror(err) + ".";
+}
+
+// Writes all of bytes to fd, over short writes and interruptions.
+bool WriteAll(int fd, std::string_view bytes, int& err) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    if (n == 0) {
+      err = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The file a save really replaces: the target of a symbolic link, so that the
+// link stays a link.
+std::string FileToReplace(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      std::string target = real;
+      std::free(real);
+      return target;
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+ReadOutcome ParseDocument(std::string_view bytes) {
+  LineReader lines(bytes);
+  auto missing = [&lines](std::string_view what) {
+    return Failure("The file ends early: line " + std::to_string(lines.Number()) + " (" + std::string(what) +
+                   ") is missing.");
+  };
+  // A numeric line within [low, high].
+  auto number = [&lines, &missing](std::string_view what, long low, long high, long& value,
+                                   std::string& error) -> bool {
+    const auto line = lines.Next();
+    if (!line) {
+      error = missing(what).error;
+      return false;
+    }
+    const LineNumber n = ParseNumber(*line);
+    const std::string where = "Line " + std::to_string(lines.Number()) + " (" + std::string(what) + ")";
+    if (n.kind == NumberKind::NotANumber) {
+      error = where + " holds " + Quoted(*line) + ", which is not a number.";
+      return false;
+    }
+    if (n.kind == NumberKind::TooLarge || n.value < low || n.value > high) {
+      error = where + " holds " + Quoted(*line) + "; it must be a number from " + std::to_string(low) + " to " +
+              std::to_string(high) + ".";
+      return false;
+    }
+    value = n.value;
+    return true;
+  };
+
+  ReadOutcome out;
+  const auto first = lines.Next();
+  if (!first) return Failure("The file is empty: it holds no score.");
+  const LineNumber k = ParseNumber(*first);
+  if (k.kind == NumberKind::NotANumber) {
+    // The short form: the first line is the score text, nothing more is read.
+    std::string error;
+    if (!DecodeScoreLine(*first, 1, out.file.ScoreText, error)) return Failure(error);
+    out.file.ShortForm = true;
+    out.ok = true;
+    return out;
+  }
+  if (k.kind == NumberKind::TooLarge || k.value < -1 || k.value > 6)
+    return Failure("Line 1 (the number of the last key signature entry) holds " + Quoted(*first) +
+                   "; it must be a number from -1 to 6.");
+
+  ScoreFile& file = out.file;
+  file.KeySignature.Last = static_cast<int16_t>(k.value);
+  std::string error;
+  for (int i = 0; i <= k.value; ++i) {
+    long accidental = 0, pitch = 0;
+    const std::string entry = "key signature entry " + std::to_string(i + 1);
+    if (!number("accidental of " + entry, 1, static_cast<long>(AccidentalSymbols.size()), accidental, error) ||
+        !number("staff position of " + entry, 1, static_cast<long>(PitchLetters.size()), pitch, error))
+      return Failure(error);
+    file.KeySignature.Accidental[static_cast<std::size_t>(i)] = static_cast<int16_t>(accidental);
+    file.KeySignature.Pitch[static_cast<std::size_t>(i)] = static_cast<int16_t>(pitch);
+  }
+  long beats = 0, beatUnit = 0;
+  if (!number("upper number of the time signature", INT16_MIN, INT16_MAX, beats, error) ||
+      !number("lower number of the time signature", INT16_MIN, INT16_MAX, beatUnit, error))
+    return Failure(error);
+  file.TimeSignature.Beats = static_cast<int16_t>(beats);
+  file.TimeSignature.BeatUnit = static_cast<int16_t>(beatUnit);
+
+  const auto text = lines.Next();
+  if (!text) return missing("the score text");
+  if (!DecodeScoreLine(*text, lines.Number(), file.ScoreText, error)) return Failure(error);
+  out.ok = true;
+  return out;
+}
+
+ReadOutcome ReadDocumentFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Failure(SystemError("Cannot open", path, errno));
+  std::string bytes;
+  std::string error;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = SystemError("Cannot read", path, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = "Cannot read \"" + path + "\": it is not a file.";
+  } else {
+    char buffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = SystemError("Cannot read", path, errno);
+        break;
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > MaxFileBytes) {
+        error = "\"" + path + "\" is too large to be a score file.";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (!error.empty()) return Failure(error);
+  ReadOutcome outcome = ParseDocument(bytes);
+  if (!outcome.ok) outcome.error = "\"" + path + "\" cannot be opened. " + outcome.error;
+  return outcome;
+}
+
+std::string EncodeDocument(const Document& doc) {
+  const KeySignature& key = doc.KeySignature;
+  const int last = std::clamp<int>(key.Last, -1, 6);
+  std::string bytes = NumberLine(last);
+  for (int i = 0; i <= last; ++i) {
+    bytes += NumberLine(key.Accidental[static_cast<std::size_t>(i)]);
+    bytes += NumberLine(key.Pitch[static_cast<std::size_t>(i)]);
+  }
+  bytes += NumberLine(doc.TimeSignature.Beats);
+  bytes += NumberLine(doc.TimeSignature.BeatUnit);
+  // Every character typed into the text fits the code page; one that does not
+  // would be written as "?" (WriteDocumentFile refuses such a text).
+  for (char16_t c : doc.ScoreText) {
+    const auto byte = EncodeWindows1254(std::u16string_view(&c, 1));
+    bytes += byte ? *byte : std::string("?");
+  }
+  bytes += LineEnd;
+  return bytes;
+}
+
+bool WriteDocumentFile(const Document& doc, const std::string& path, std::string& error) {
+  if (path.empty()) {
+    error = "The document has no file name.";
+    return false;
+  }
+  if (!EncodeWindows1254(doc.ScoreText)) {
+    error = "Cannot save \"" + path + "\": the score holds a character that the Windows-1254 code page cannot store.";
+    return false;
+  }
+  const std::string bytes = EncodeDocument(doc);
+  const std::string target = FileToReplace(path);
+
+  // The new content goes to a fresh file beside the old one and replaces it
+  // only when it is complete on the disk: a failed save leaves the old file.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = SystemError("Cannot save", path, errno);
+    return false;
+  }
+  int err = 0;
+  bool ok = true;
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions
+  if (!WriteAll(fd, bytes, err)) ok = false;
+  if (ok && ::fsync(fd) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    error = SystemError("Cannot save", path, err);
+    return false;
+  }
+  // Make the new name itself durable.
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+bool WriteDocument(Document& doc, Platform& platform) {
+  std::string error;
+  if (!WriteDocumentFile(doc, doc.DocumentPath, error)) {
+    platform.Message(error);
+    return false;
+  }
+  doc.Modified = false;
+  return true;
+}
 
 }  // namespace ulvo
