@@ -1,9 +1,33 @@
+// ulvo-cli: the score drawn without a window, for files, tests and scripts.
 #include <cstdio>
-#include <string>
+#include <cstring>
+
+#include "cli/Commands.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: ulvo-cli render [OPTIONS] (FILE.ulv | --text TEXT) -o OUT.(pdf|svg|png)\n"
+    "                [--screen] [--dpi N]\n"
+    "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
+    "       ulvo-cli type   ...\n"
+    "OPTIONS: --time B/U  --key LIST (e.g. #f,Bt)  --fixed-slope  --cursor N\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::fprintf(stderr, "ulvo-cli: usage: ulvo-cli (render|trace|type) ...\n");
-  (void)argc;
-  (void)argv;
+  if (argc >= 2) {
+    const char* command = argv[1];
+    if (std::strcmp(command, "render") == 0) return ulvo::cli::RunRender(argc, argv);
+    if (std::strcmp(command, "trace") == 0) return ulvo::cli::RunTrace(argc, argv);
+    if (std::strcmp(command, "type") == 0) return ulvo::cli::RunType(argc, argv);
+    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
+      std::fputs(Usage, stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "ulvo-cli: unknown command %s (render, trace or type; --help for more)\n", command);
+    return 2;
+  }
+  std::fprintf(stderr, "ulvo-cli: no command given (render, trace or type; --help for more)\n");
   return 2;
 }

@@ -1,0 +1,238 @@
+#include "qtdraw/PageJobs.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+#include <functional>
+
+#include "qtdraw/PageTarget.h"
+
+namespace ulvo {
+
+namespace {
+
+QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int PagePixels(double twips, double dpi) { return std::max(1, static_cast<int>(std::lround(twips * dpi / 1440.0))); }
+
+// Writes the whole file or leaves what was there; false with a description.
+bool SaveWhole(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
+               std::string& error) {
+  QSaveFile file(path);
+  QString why;
+  if (!file.open(QIODevice::WriteOnly)) {
+    why = file.errorString();
+  } else if (!write(file, why)) {
+    file.cancelWriting();
+    if (why.isEmpty()) why = file.errorString();
+  } else if (!file.commit()) {
+    why = file.errorString();
+  } else {
+    return true;
+  }
+  error = "cannot write " + path.toStdString() + ": " + why.toStdString();
+  return false;
+}
+
+bool SavePng(const QString& path, const QImage& image, std::string& error) {
+  return SaveWhole(path,
+                   [&image](QIODevice& out, QString& why) {
+                     QImageWriter writer(&out, "png");
+                     if (writer.write(image)) return true;
+                     why = writer.errorString();
+                     return false;
+                   },
+                   error);
+}
+
+bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
+  return SaveWhole(path, [&bytes](QIODevice& out, QString&) { return out.write(bytes) == bytes.size(); }, error);
+}
+
+// A page drawn with a painter of its own; the subclass owns the device.
+class PainterJob : public PrintJob {
+ public:
+  DrawTarget& Target() override { return *target_; }
+
+  bool EndDocument(std::string& error) override {
+    if (ended_) {
+      error = "the page has already been ended";
+      return false;
+    }
+    ended_ = true;
+    if (!painter_.end()) {
+      error = "the page could not be finished";
+      return false;
+    }
+    return Finish(error);
+  }
+  QPainter& Painter() { return painter_; }
+
+ protected:
+  // Starts painting on device at dpi; false when the device refuses.
+  bool Begin(QPaintDevice* device, double dpi, bool whitePage) {
+    if (!painter_.begin(device)) return false;
+    if (whitePage) painter_.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
+    target_ = std::make_unique<PageTarget>(&painter_, dpi);
+    return true;
+  }
+  virtual bool Finish(std::string& error) = 0;
+
+  QPainter painter_;
+
+ private:
+  std::unique_ptr<PageTarget> target_;
+  bool ended_ = false;
+};
+
+class PdfJob : public PainterJob {
+ public:
+  explicit PdfJob(QString path) : path_(std::move(path)) {}
+  bool Start() {
+    buffer_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(static_cast<int>(PrinterReferenceDpi));
+    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer_->setCreator(QStringLiteral("Ulvo"));
+    return Begin(writer_.get(), PrinterReferenceDpi, false);
+  }
+
+ private:
+  bool Finish(std::string& error) override {
+    return SaveBytes(path_, buffer_.data(), error);
+  }
+  QString path_;
+  QBuffer buffer_;
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+class SvgJob : public PainterJob {
+ public:
+  explicit SvgJob(QString path) : path_(std::move(path)) {}
+  bool Start() {
+    buffer_.open(QIODevice::WriteOnly);
+    const QSize size(PagePixels(A4WidthTwips, PrinterReferenceDpi), PagePixels(A4HeightTwips, PrinterReferenceDpi));
+    generator_.setOutputDevice(&buffer_);
+    generator_.setSize(size);
+    generator_.setViewBox(QRect(QPoint(0, 0), size));
+    generator_.setResolution(static_cast<int>(PrinterReferenceDpi));
+    generator_.setTitle(QFileInfo(path_).fileName());
+    return Begin(&generator_, PrinterReferenceDpi, true);
+  }
+
+ private:
+  bool Finish(std::string& error) override {
+    return SaveBytes(path_, buffer_.data(), error);
+  }
+  QString path_;
+  QBuffer buffer_;
+  QSvgGenerator generator_;
+};
+
+class PngJob : public PainterJob {
+ public:
+  PngJob(QString path, int dpi) : path_(std::move(path)), dpi_(dpi) {}
+  bool Start() {
+    image_ = QImage(PagePixels(A4WidthTwips, dpi_), PagePixels(A4HeightTwips, dpi_), QImage::Format_RGB32);
+    if (image_.isNull()) return false;
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
+    return Begin(&image_, dpi_, true);
+  }
+
+ private:
+  bool Finish(std::string& error) override {
+    return SavePng(path_, image_, error);
+  }
+  QString path_;
+  int dpi_;
+  QImage image_;
+};
+
+class PrinterJob : public PainterJob {
+ public:
+  explicit PrinterJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+  bool Start() { return Begin(printer_.get(), printer_->resolution(), false); }
+
+ private:
+  bool Finish(std::string&) override { return true; }
+  std::unique_ptr<QPrinter> printer_;
+};
+
+template <class Job>
+std::unique_ptr<PrintJob> Started(std::unique_ptr<Job> job, std::string& error, const std::string& what) {
+  if (job->Start()) return job;
+  error = "cannot start " + what;
+  return nullptr;
+}
+
+}  // namespace
+
+bool PageFormatOf(const std::string& path, PageFormat& format) {
+  const QString suffix = QFileInfo(ToQString(path)).suffix().toLower();
+  if (suffix == QLatin1String("pdf")) format = PageFormat::Pdf;
+  else if (suffix == QLatin1String("svg")) format = PageFormat::Svg;
+  else if (suffix == QLatin1String("png")) format = PageFormat::Png;
+  else return false;
+  return true;
+}
+
+std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format, int pngDpi,
+                                      std::string& error) {
+  const QString file = ToQString(path);
+  const std::string what = "a page for " + path;
+  switch (format) {
+    case PageFormat::Pdf: return Started(std::make_unique<PdfJob>(file), error, what);
+    case PageFormat::Svg: return Started(std::make_unique<SvgJob>(file), error, what);
+    case PageFormat::Png: return Started(std::make_unique<PngJob>(file, pngDpi), error, what);
+  }
+  error = "unknown page format";
+  return nullptr;
+}
+
+bool WritePageImage(const std::string& path, PageFormat format, const QImage& image, double dpi,
+                    std::string& error) {
+  const QString file = ToQString(path);
+  if (format == PageFormat::Png) {
+    return SavePng(file, image, error);
+  }
+  std::unique_ptr<PainterJob> job;
+  bool started = false;
+  if (format == PageFormat::Pdf) {
+    auto pdf = std::make_unique<PdfJob>(file);
+    started = pdf->Start();
+    job = std::move(pdf);
+  } else {
+    auto svg = std::make_unique<SvgJob>(file);
+    started = svg->Start();
+    job = std::move(svg);
+  }
+  if (!started) {
+    error = "cannot start a page for " + path;
+    return false;
+  }
+  const double toDevice = PrinterReferenceDpi / dpi;
+  job->Painter().setRenderHint(QPainter::SmoothPixmapTransform);
+  job->Painter().drawImage(QRectF(0, 0, image.width() * toDevice, image.height() * toDevice), image);
+  return job->EndDocument(error);
+}
+
+std::unique_ptr<PrintJob> MakePrinterJob(std::unique_ptr<QPrinter> printer, std::string& error) {
+  if (!printer) {
+    error = "no printer";
+    return nullptr;
+  }
+  const std::string name = printer->printerName().toStdString();
+  return Started(std::make_unique<PrinterJob>(std::move(printer)), error,
+                 "printing" + (name.empty() ? std::string() : " on " + name));
+}
+
+}  // namespace ulvo
