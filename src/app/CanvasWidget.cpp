@@ -6,6 +6,7 @@ namespace ulvo {
 
 CanvasWidget::CanvasWidget(ScreenCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
   setFixedSize(sizeHint());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the screen canvas image: the page-shaped white drawing surface.
+// Shows the screen canvas image, the page-shaped white drawing surface, at
+// its logical size (the image itself has the screen's device pixel ratio).
 #include <QWidget>
 
 #include "qtdraw/ScreenCanvas.h"

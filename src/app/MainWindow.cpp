@@ -1,38 +1,137 @@
 #include "app/MainWindow.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QScreen>
-#include <QScrollArea>
+#include <QTimer>
 
-#include "app/CanvasWidget.h"
-#include "render/DrawScore.h"
+#include "app/Menus.h"
+#include "app/Twips.h"
+#include "beams/SlopeForm.h"
+#include "document/DocumentCommands.h"
+#include "document/PrintScore.h"
+#include "document/SignatureForm.h"
 
 namespace ulvo {
 
-namespace {
-constexpr double WindowWidthTwips = 12000;
-constexpr double ScrollBarTwips = 255;
-}  // namespace
-
-MainWindow::MainWindow() {
-  setWindowTitle(QStringLiteral("Ulvo 1.0"));
-  QScreen* screen = this->screen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96;
-  const double dpr = screen ? screen->devicePixelRatio() : 1;
-  const double canvasWidth = WindowWidthTwips - ScrollBarTwips - 120;
-  canvas_ = std::make_unique<ScreenCanvas>(canvasWidth, canvasWidth * 1.414, dpi, dpr);
-  layout_ = std::make_unique<Layout>(doc_, *canvas_, platform_);
-  DrawScore(*layout_);
-
-  auto* scroll = new QScrollArea(this);
-  view_ = new CanvasWidget(*canvas_, scroll);
-  scroll->setWidget(view_);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setCentralWidget(scroll);
-  const int widthPx = static_cast<int>(WindowWidthTwips * dpi / 1440.0);
-  const int heightPx = screen ? static_cast<int>(screen->availableGeometry().height() * 0.99) : 800;
-  resize(widthPx, heightPx);
+MainWindow::MainWindow(std::string startupPath) : startupPath_(std::move(startupPath)) {
+  SetUpMainWindow();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::SetUpMainWindow() {
+  setWindowTitle(QStringLiteral("Ulvo 1.0"));
+  const double ppt = PixelsPerTwip(this);
+  const QScreen* screen = this->screen();
+  const double dpr = screen ? screen->devicePixelRatio() : 1;
+
+  // The page is as wide as the window allows and 1.414 times as tall.
+  const double clientWidth = WindowWidth - FrameWidth;
+  const double canvasWidth = clientWidth - ScrollBarWidth;
+  const double canvasHeight = canvasWidth * PageAspect;
+  canvas_ = std::make_unique<ScreenCanvas>(canvasWidth, canvasHeight, ppt * TwipsPerInch, dpr);
+  layout_ = std::make_unique<Layout>(doc_, *canvas_, platform_);
+  editor_ = std::make_unique<Editor>(*layout_);
+
+  auto* client = new QWidget(this);
+  auto* row = new QHBoxLayout(client);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* viewport = new QWidget(client);
+  picUlvo_ = new CanvasWidget(*canvas_, viewport);
+  picUlvo_->move(0, 0);
+  scrGezi_ = new QScrollBar(Qt::Vertical, client);
+  scrGezi_->setFixedWidth(TwipsToPixels(ScrollBarWidth, ppt));
+  row->addWidget(viewport, 1);
+  row->addWidget(scrGezi_);
+  setCentralWidget(client);
+
+  BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
+
+  // Keys reach the editor whichever control has the focus.
+  qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
+
+  const int workArea = screen ? screen->availableGeometry().height() : TwipsToPixels(11520, ppt);
+  resize(TwipsToPixels(clientWidth, ppt), static_cast<int>(workArea * 0.99));
+  scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, canvasHeight, ppt);
+
+  layout_->widths = PenWidths::Screen();
+  layout_->BeamSlopeFixed = false;
+  layout_->walk.PageFull = false;
+  doc_.TimeSignature = {4, 4};
+  doc_.KeySignature.Last = -1;
+}
+
+std::function<void()> MainWindow::MenuCommand(std::string_view name) {
+  Layout& L = *layout_;
+  const auto redraw = [this](void (*command)(Layout&)) {
+    return [this, command] {
+      command(*layout_);
+      ShowPage();
+    };
+  };
+  if (name == "mnuDYeni") return [this] { ReplaceDocument(&NewDocument); };
+  if (name == "mnuDAc") return [this] { ReplaceDocument(&OpenDocument); };
+  if (name == "mnuDSakla") return redraw(&SaveDocument);
+  if (name == "mnuDIsim") return redraw(&SaveUnderName);
+  if (name == "mnuDYaz") return redraw(&PrintScore);
+  if (name == "mnuDTamam") return [this] { close(); };
+  if (name == "mnuGeriAl") return [this] { editor_->Undo(); ShowPage(); };
+  if (name == "mnuYinele") return [this] { editor_->Redo(); ShowPage(); };
+  if (name == "mnuBEgim") return redraw(&ChooseBeamSlope);
+  if (name == "mnuBOlcu") return redraw(&ChooseSignatures);
+  if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
+  if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
+  return {};
+}
+
+void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
+  if (command(*layout_)) editor_->ClearHistory();
+  ShowPage();
+}
+
+void MainWindow::ShowPage() { picUlvo_->update(); }
+
+void MainWindow::FirstActivation() {
+  if (!doc_.StartupDone) {
+    bool opened = false;
+    if (!startupPath_.empty()) {
+      doc_.StartupDone = true;
+      const QFileInfo file(QString::fromStdString(startupPath_));
+      opened = OpenDocumentAt(*layout_, file.absoluteFilePath().toStdString(), file.fileName().toStdString());
+    }
+    if (!opened) NewDocument(*layout_);
+    editor_->ClearHistory();
+    ShowPage();
+  }
+  help_.SetUpHelp(QCoreApplication::applicationDirPath());
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The first document begins once the window is on the screen: on its first
+  // activation, or just after it is first shown where nothing activates it.
+  const bool activated = event->type() == QEvent::WindowActivate;
+  const bool firstShow = event->type() == QEvent::Show && !doc_.StartupDone;
+  if ((activated || firstShow) && !activationPending_) {
+    activationPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      activationPending_ = false;
+      FirstActivation();
+    });
+  }
+  return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (AskToSave(*layout_)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
 
 }  // namespace ulvo

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/MainWindow.h"
+#include "app/SplashWindow.h"
 
 namespace {
 
@@ -26,7 +28,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  ulvo::MainWindow window;
-  window.show();
+  // A document named on the command line (Qt has taken its own options out).
+  const std::string startupPath = argc > 1 ? QString::fromLocal8Bit(argv[1]).toStdString() : std::string();
+
+  ulvo::SplashWindow splash;
+  std::unique_ptr<ulvo::MainWindow> window;
+  QObject::connect(&splash, &ulvo::SplashWindow::finished, [&] {
+    window = std::make_unique<ulvo::MainWindow>(startupPath);
+    window->show();
+    splash.close();
+  });
+  splash.show();
   return app.exec();
 }

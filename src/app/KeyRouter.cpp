@@ -1,0 +1,54 @@
+#include "app/KeyRouter.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace ulvo {
+
+KeyRouter::KeyRouter(QWidget& window, Editor& editor, std::function<void()> afterKey)
+    : QObject(&window), window_(window), editor_(editor), afterKey_(std::move(afterKey)) {}
+
+uint16_t KeyRouter::EditingKeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Backspace: return KeyBackspace;
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    case Qt::Key_Delete: return KeyDelete;
+    default: return 0;
+  }
+}
+
+bool KeyRouter::Route(const QKeyEvent& event) {
+  const uint16_t keyCode = EditingKeyCode(event.key());
+  const bool shortcutHeld = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  bool handled = false;
+  if (keyCode != 0) {
+    editor_.OnKey(keyCode);
+    handled = true;
+    // Backspace, Delete and the arrows are keys only. Escape also types its
+    // character, which reaches the editor when the window stayed open.
+    if (keyCode == KeyEscape && !shortcutHeld && window_.isVisible()) editor_.OnCharacter(KeyEscape);
+  } else if (!shortcutHeld) {
+    for (const QChar c : event.text()) {
+      editor_.OnCharacter(c.unicode());
+      handled = true;
+    }
+  }
+  if (handled && afterKey_) afterKey_();
+  return handled;
+}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Only the main window's own controls; menus keep their keys.
+  if (!widget || widget->window() != &window_ || qobject_cast<QMenuBar*>(widget) ||
+      qobject_cast<QMenu*>(widget))
+    return false;
+  return Route(*static_cast<QKeyEvent*>(event));
+}
+
+}  // namespace ulvo

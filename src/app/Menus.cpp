@@ -1,0 +1,57 @@
+#include "app/Menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace ulvo {
+
+const std::vector<MenuSpec>& MenuTable() {
+  static const std::vector<MenuSpec> table = {
+      {"mnuDosya",
+       "&Dosya",
+       {
+           {"mnuDYeni", "Ye&ni", "Ctrl+N"},
+           {"mnuDAc", "&Aç", "Ctrl+A"},
+           {"mnuDSakla", "&Sakla", "Ctrl+S"},
+           {"mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
+           {"mnuD_1", "-", ""},
+           {"mnuDYaz", "&Yaz", "Ctrl+Y"},
+           {"mnuDTamam", "&Tamam", "Ctrl+T"},
+       }},
+      {"mnuDuzen",
+       "Dü&zen",
+       {
+           {"mnuGeriAl", "&Geri al", "Ctrl+Z"},
+           {"mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
+       }},
+      {"mnuBicim",
+       "&Bicim/Veriler",
+       {
+           {"mnuBEgim", "&Egim", "Ctrl+E"},
+           {"mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+       }},
+      {"mnuYardim",
+       "&Yardim",
+       {
+           {"mnuYYardim", "&Yardim", ""},
+           {"mnuYBilgi", "&Bilgi", ""},
+       }},
+  };
+  return table;
+}
+
+void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::string_view)>& command) {
+  for (const MenuSpec& spec : MenuTable()) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(spec.caption));
+    menu->setObjectName(QString::fromUtf8(spec.name));
+    for (const MenuItem& item : spec.items) {
+      QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator()
+                                                              : menu->addAction(QString::fromUtf8(item.caption));
+      action->setObjectName(QString::fromUtf8(item.name));
+      if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+      if (std::function<void()> run = command(item.name)) QObject::connect(action, &QAction::triggered, std::move(run));
+    }
+  }
+}
+
+}  // namespace ulvo

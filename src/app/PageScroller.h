@@ -1,0 +1,57 @@
+#pragma once
+// Scrolling of the page-shaped canvas. The canvas is taller than the window:
+// it is moved up inside its viewport to minus the scroll position, gliding
+// there in halving steps on a fast timer, and it follows the caret one staff
+// system at a time. Positions are twips.
+#include <QObject>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace ulvo {
+
+class PageScroller : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int SystemHeight = 1200;  // small change: one staff system
+  static constexpr int LargeChange = 4800;   // four systems
+  static constexpr int GlideInterval = 10;   // ms
+
+  // viewport shows the page; canvas is its child, moved to the canvas top;
+  // bar is the vertical scroll bar beside the viewport.
+  PageScroller(QWidget& viewport, QWidget& canvas, QScrollBar& bar, double canvasHeightTwips,
+               double pixelsPerTwip);
+
+  // Range and steps of the scroll bar from the client height; the timer stops
+  // and the canvas stands at the scroll position.
+  void ScrollSetup();
+  // One tick of the glide: half way to the target, exactly there within 1 twip.
+  void ScrollGlide();
+  // Keeps the caret's system in view, moving the view by at most one system.
+  void FollowCaret(float caretY);
+  // Shows the top of the page at once.
+  void ScrollToTop();
+
+  float CanvasTop() const { return canvasTop_; }
+  // Height of the area that shows the page, in twips.
+  double ClientHeight() const;
+  QScrollBar& scrGezi() { return bar_; }
+  QTimer& timGezi() { return timer_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ScrollChanged();
+  void PlaceCanvas();
+
+  QWidget& viewport_;
+  QWidget& canvas_;
+  QScrollBar& bar_;
+  QTimer timer_;
+  double canvasHeight_;
+  double pixelsPerTwip_;
+  float canvasTop_ = 0;
+};
+
+}  // namespace ulvo

@@ -1,0 +1,114 @@
+#include "app/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "app/SignatureDialog.h"
+#include "app/SlopeDialog.h"
+#include "qtdraw/PageJobs.h"
+
+namespace ulvo {
+
+namespace {
+
+const QString FileFilter = QStringLiteral("Ulvo (*.ulv)");
+const QString MessageCaption = QStringLiteral("Ulvo");
+
+FileChoice ChosenFile(const QFileDialog& dialog) {
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return {};
+  const QString path = files.first();
+  return {DialogOutcome::Chosen, path.toStdString(), QFileInfo(path).fileName().toStdString(), {}};
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(MainWindow& window) : window_(window) {}
+
+int QtPlatform::Run(QDialog& dialog) const { return runDialog ? runDialog(dialog) : dialog.exec(); }
+
+QWidget* QtPlatform::Owner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return &window_;
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::Message(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, MessageCaption, FromUtf8(text), QMessageBox::Ok, Owner());
+  Run(box);
+}
+
+Answer QtPlatform::Ask(std::string_view question) {
+  QMessageBox box(QMessageBox::Question, MessageCaption, FromUtf8(question),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (Run(box)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
+FileChoice QtPlatform::ChooseFileToOpen() {
+  QFileDialog dialog(Owner(), QStringLiteral("Aç"), QString(), FileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The name is taken as typed; a file that is not there fails on reading.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (Run(dialog) != QDialog::Accepted) return {};
+  return ChosenFile(dialog);
+}
+
+FileChoice QtPlatform::ChooseFileToSave(std::string_view initialPath) {
+  QFileDialog dialog(Owner(), QStringLiteral("isimlendirip Sakla"), QString(), FileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setDefaultSuffix(QString());  // the name is used exactly as typed
+  if (!initialPath.empty()) dialog.selectFile(FromUtf8(initialPath));
+  if (Run(dialog) != QDialog::Accepted) return {};
+  return ChosenFile(dialog);
+}
+
+PrinterChoice QtPlatform::ChoosePrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), Owner());
+  if (Run(dialog) != QDialog::Accepted) return {};
+  PrinterChoice choice;
+  choice.job = MakePrinterJob(std::move(printer), choice.error);
+  choice.outcome = choice.job ? DialogOutcome::Chosen : DialogOutcome::Failed;
+  return choice;
+}
+
+void QtPlatform::ShowSignatureDialog(SignatureForm& form) {
+  SignatureDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowSlopeDialog(SlopeForm& form) {
+  SlopeDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowAbout() {
+  AboutDialog dialog(Owner());
+  Run(dialog);
+}
+
+void QtPlatform::FollowCaret(float caretY) { window_.scroller().FollowCaret(caretY); }
+void QtPlatform::ScrollToTop() { window_.scroller().ScrollToTop(); }
+void QtPlatform::SetCaption(std::string_view caption) { window_.setWindowTitle(FromUtf8(caption)); }
+void QtPlatform::ShowHelp() { window_.help().ShowHelp(); }
+void QtPlatform::CloseWindow() { window_.close(); }
+
+}  // namespace ulvo

@@ -1,0 +1,56 @@
+#pragma once
+// What the commands ask of the user and the machine, done with Qt: the beep,
+// message and question boxes, the file and print dialogs, the signature and
+// slope dialogs, and the main window's scrolling, caption, help and closing.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace ulvo {
+
+class MainWindow;
+
+// Runs one modal dialog and gives its result (QDialog::Accepted or a button
+// of a message box). The program uses exec(); tests put in their own, which
+// look at the dialog and answer it without blocking.
+using DialogRunner = std::function<int(QDialog&)>;
+
+class QtPlatform : public Platform {
+ public:
+  explicit QtPlatform(MainWindow& window);
+
+  void Beep() override;
+  void Message(std::string_view text) override;
+  Answer Ask(std::string_view question) override;
+
+  FileChoice ChooseFileToOpen() override;
+  FileChoice ChooseFileToSave(std::string_view initialPath) override;
+  PrinterChoice ChoosePrinter() override;
+
+  void ShowSignatureDialog(SignatureForm& form) override;
+  void ShowSlopeDialog(SlopeForm& form) override;
+
+  void FollowCaret(float caretY) override;
+  void ScrollToTop() override;
+  void SetCaption(std::string_view caption) override;
+  void ShowHelp() override;
+  void ShowAbout() override;
+  void CloseWindow() override;
+
+  int Run(QDialog& dialog) const;
+  DialogRunner runDialog;
+
+ private:
+  // The window a new dialog belongs to: an open modal dialog, else the main window.
+  QWidget* Owner() const;
+
+  MainWindow& window_;
+};
+
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace ulvo

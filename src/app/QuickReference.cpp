@@ -1,0 +1,120 @@
+#include "app/QuickReference.h"
+
+namespace ulvo {
+
+const std::vector<ReferenceSection>& QuickReferenceSections() {
+  static const std::vector<ReferenceSection> sections = {
+      {"Notalar: harf, notanın portedeki yeri (önce geçerli süre rakamı eklenir)",
+       {
+           {u"Q", "Q", "aşağıda üçüncü ek çizgi (Fa3)"},
+           {u"X", "X", "aşağıda üçüncü ek çizginin üstündeki ara (Sol3)"},
+           {u"Y", "Y", "aşağıda ikinci ek çizgi (La3)"},
+           {u"Z", "Z", "aşağıda ikinci ek çizginin üstündeki ara (Si3)"},
+           {u"D", "D", "aşağıda birinci ek çizgi (Do4)"},
+           {u"R", "R", "portenin altındaki ara (Re4)"},
+           {u"M", "M", "birinci (en alt) çizgi (Mi4)"},
+           {u"F", "F", "birinci ara (Fa4)"},
+           {u"S", "S", "ikinci çizgi (Sol4)"},
+           {u"L", "L", "ikinci ara (La4)"},
+           {u"T", "T", "orta çizgi (Si4)"},
+           {u"d", "d", "üçüncü ara (Do5)"},
+           {u"r", "r", "dördüncü çizgi (Re5)"},
+           {u"m", "m", "dördüncü ara (Mi5)"},
+           {u"f", "f", "en üst çizgi (Fa5)"},
+           {u"s", "s", "portenin üstündeki ara (Sol5)"},
+           {u"l", "l", "yukarıda birinci ek çizgi (La5)"},
+           {u"t", "t", "yukarıda birinci ek çizginin üstündeki ara (Si5)"},
+           {u"u", "u", "yukarıda ikinci ek çizgi (Do6)"},
+           {u"v", "v", "yukarıda ikinci ek çizginin üstündeki ara (Re6)"},
+           {u"w", "w", "yukarıda üçüncü ek çizgi (Mi6)"},
+           {u"q", "q", "yukarıda üçüncü ek çizginin üstündeki ara (Fa6)"},
+           {u"x", "x", "yukarıda dördüncü ek çizgi (Sol6)"},
+       }},
+      {"Süreler: notadan hemen sonra yazılan rakam o notanın süresini değiştirir",
+       {
+           {u"1", "1", "birlik (tam) nota; birlik sus"},
+           {u"2", "2", "ikilik nota; ikilik sus"},
+           {u"4", "4", "dörtlük nota; dörtlük sus"},
+           {u"8", "8", "sekizlik nota (tek değer çizgisi ya da bayrak); sekizlik sus"},
+           {u"7", "7", "onaltılık nota (iki değer çizgisi); onaltılık sus"},
+           {u"5", "5", "otuzikilik nota (üç değer çizgisi); otuzikilik sus"},
+           {u"6", "6", "altmışdörtlük nota (dört değer çizgisi); bu süre için sus işareti yoktur"},
+           {u"0", "0", "süs notası: küçük baş, kısa sap, çizgili bayrak (süreyi değiştirmez)"},
+       }},
+      {"Ölçü çizgileri",
+       {
+           {u"/", "/", "tek ölçü çizgisi"},
+           {u"|", "|", "çift çizgi"},
+           {u"{", "{", "tekrar başı (kalın çizgi, ince çizgi, iki nokta)"},
+           {u"}", "}", "tekrar sonu (iki nokta, ince çizgi, kalın çizgi)"},
+           {u"!", "!", "bitiş çizgisi (ince çizgi, kalın çizgi)"},
+       }},
+      {"Değiştirme işaretleri: notadan önce yazılır",
+       {
+           {u"$", "$", "üç eğik, iki dikey çizgili diyez"},
+           {u"*", "*", "üç eğik, bir dikey çizgili diyez"},
+           {u"#", "#", "diyez"},
+           {u"+", "+", "iki eğik, bir dikey çizgili diyez"},
+           {u"=", "=", "natürel"},
+           {u"-", "-", "ters bemol (sapı sağda)"},
+           {u"b", "b", "sapı çizgili bemol"},
+           {u"B", "B", "bemol"},
+       }},
+      {"Ayraçlar, bağlar ve üçlemeler",
+       {
+           {u"[", "[", "porte üstünde ayraç açar; ardından yazılanlar ayracın metnidir"},
+           {u"\"", "\"", "ayraç metnini bitirir"},
+           {u"]", "]", "ayracı kapatır"},
+           {u"(", "(", "bağ ya da üçleme başlar (ilk notadan önce)"},
+           {u")", ")", "bağı bitirir (son notadan sonra)"},
+           {u"3", "3", "\")\" işaretinden hemen sonra: bağı üçlemeye çevirir"},
+       }},
+      {"Porte üstü işaretler",
+       {
+           {u"\u00AB", "\\ sonra s", "segno: eğik çizgili S ve iki nokta"},
+           {u"\u00BB", "\\ sonra o", "koda: dikey ve yatay çizgiyle kesilen daire, dört nokta"},
+           {u"\u00A9", "\\ sonra x", "karşılıklı iki yarım elips, dört nokta"},
+           {u"\\", "\\", "işaret bekliyor: ardından s, o ya da x yazılır (ekranda kırmızı kutu)"},
+       }},
+      {"Diğer karakterler",
+       {
+           {u"@", "boşluk tuşu", "boş yer (ayraç metninde boşluk)"},
+           {u"?", "?", "sus: geçerli süreyle"},
+           {u".", ".", "uzatma noktası: notadan hemen sonra"},
+           {u"'", ",", "değer çizgisini keser (kağıtta görünmez)"},
+       }},
+      {"Düzenleme tuşları",
+       {
+           {u"", "Sol ok, Sağ ok", "imleci bir öğe sola ya da sağa götürür"},
+           {u"", "Yukarı ok, Aşağı ok", "imleci bir porte yukarı ya da aşağı götürür"},
+           {u"", "Geri silme", "imlecin solundaki öğeyi siler"},
+           {u"", "Delete", "imlecin sağındaki öğeyi siler"},
+           {u"", "Esc", "programı kapatır (önce saklamak ister misiniz diye sorar)"},
+           {u"", "Ctrl+Z, Ctrl+Shift+Z", "son değişikliği geri alır, yineler"},
+       }},
+  };
+  return sections;
+}
+
+QString QuickReferenceHtml() {
+  QString html = QStringLiteral(
+      "<h2>Ulvo 1.0 - Kısa yardım</h2>"
+      "<p>Nota, süre rakamı ile perde harfinden oluşur: <b>4S</b> ikinci çizgide dörtlük "
+      "notadır. Yazılan her karakter imlecin bulunduğu yere girer; anlamsız bir karakter "
+      "bip sesiyle reddedilir.</p>");
+  for (const ReferenceSection& section : QuickReferenceSections()) {
+    html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                           "<tr><th>Karakter</th><th>Tuş</th><th>Anlamı</th></tr>")
+                .arg(QString::fromUtf8(section.title).toHtmlEscaped());
+    for (const ReferenceRow& row : section.rows) {
+      html += QStringLiteral("<tr><td align=\"center\"><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+                  .arg(QString::fromStdU16String(std::u16string(row.character)).toHtmlEscaped(),
+                       QString::fromUtf8(row.key).toHtmlEscaped(),
+                       QString::fromUtf8(row.meaning).toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+  }
+  return html;
+}
+
+}  // namespace ulvo
