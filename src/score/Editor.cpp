@@ -25,25 +25,15 @@ void Editor::Beep() { L.platform.Beep(); }
 bool Editor::CanUndo() const { return history_.CanUndo(); }
 bool Editor::CanRedo() const { return history_.CanRedo(); }
 
-void Editor::Undo() {
-  if (!history_.CanUndo()) {
-    Beep();
-    return;
-  }
-  const UndoHistory::Mark mark = history_.Undo(L.doc.ScoreText);
-  L.doc.CursorPos = mark.cursor;
-  L.doc.BracketTextEntry = mark.bracketTextEntry;
-  L.doc.Modified = true;
-  L.walk.PageFull = false;
-  DrawScore(L);
-}
+void Editor::Undo() { StepThroughHistory(false); }
+void Editor::Redo() { StepThroughHistory(true); }
 
-void Editor::Redo() {
-  if (!history_.CanRedo()) {
+void Editor::StepThroughHistory(bool forward) {
+  if (!(forward ? history_.CanRedo() : history_.CanUndo())) {
     Beep();
     return;
   }
-  const UndoHistory::Mark mark = history_.Redo(L.doc.ScoreText);
+  const UndoHistory::Mark mark = forward ? history_.Redo(L.doc.ScoreText) : history_.Undo(L.doc.ScoreText);
   L.doc.CursorPos = mark.cursor;
   L.doc.BracketTextEntry = mark.bracketTextEntry;
   L.doc.Modified = true;

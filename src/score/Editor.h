@@ -68,6 +68,8 @@ class Editor {
   bool InsertGroupMark(char16_t c);
   bool InsertBeamBreak();
   void Beep();
+  // Undo (backwards) or redo (forwards) one change, or beep when there is none.
+  void StepThroughHistory(bool forward);
 
   Layout& L;
   UndoHistory history_;

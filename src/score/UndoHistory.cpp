@@ -25,21 +25,18 @@ void UndoHistory::Record(std::u16string_view beforeText, Mark before, std::u16st
   undone_.clear();
 }
 
-UndoHistory::Mark UndoHistory::Undo(std::u16string& text) {
-  Step step = std::move(done_.back());
-  done_.pop_back();
-  text.replace(step.at, step.inserted.size(), step.removed);
-  const Mark mark = step.before;
-  undone_.push_back(std::move(step));
-  return mark;
-}
+UndoHistory::Mark UndoHistory::Undo(std::u16string& text) { return Move(done_, undone_, text, false); }
+UndoHistory::Mark UndoHistory::Redo(std::u16string& text) { return Move(undone_, done_, text, true); }
 
-UndoHistory::Mark UndoHistory::Redo(std::u16string& text) {
-  Step step = std::move(undone_.back());
-  undone_.pop_back();
-  text.replace(step.at, step.removed.size(), step.inserted);
-  const Mark mark = step.after;
-  done_.push_back(std::move(step));
+UndoHistory::Mark UndoHistory::Move(std::vector<Step>& from, std::vector<Step>& to, std::u16string& text,
+                                    bool forward) {
+  Step step = std::move(from.back());
+  from.pop_back();
+  const std::u16string& out = forward ? step.removed : step.inserted;
+  const std::u16string& in = forward ? step.inserted : step.removed;
+  text.replace(step.at, out.size(), in);
+  const Mark mark = forward ? step.after : step.before;
+  to.push_back(std::move(step));
   return mark;
 }
 

@@ -35,6 +35,8 @@ class UndoHistory {
     std::u16string inserted;   // the stretch after it
     Mark before, after;
   };
+  // Moves the last step of from onto to, applying it forwards or backwards.
+  static Mark Move(std::vector<Step>& from, std::vector<Step>& to, std::u16string& text, bool forward);
   std::vector<Step> done_;
   std::vector<Step> undone_;
 };
