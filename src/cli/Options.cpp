@@ -145,7 +145,11 @@ void SetUpDocument(const CommonOptions& o, Document& doc) {
   doc.KeySignature = o.key;
   if (o.file) {
     ReadOutcome read = ReadDocumentFile(*o.file);
-    if (!read.ok) throw UsageError(*o.file + ": " + (read.error.empty() ? "cannot be read" : read.error));
+    if (!read.ok) {
+      if (read.error.empty()) throw UsageError(*o.file + ": cannot be read");
+      // Name the file unless the description already does.
+      throw UsageError(read.error.find(*o.file) != std::string::npos ? read.error : *o.file + ": " + read.error);
+    }
     doc.ScoreText = std::move(read.file.ScoreText);
     doc.DocumentPath = *o.file;
     if (read.file.ShortForm) {
