@@ -1,12 +1,128 @@
 #include "document/DocumentCommands.h"
 
-namespace ulvo {
+#include "document/FileFormat.h"
+#include "document/SignatureForm.h"
+#include "glyphs/Clef.h"
+#include "render/Caret.h"
+#include "render/DrawScore.h"
+#include "render/Staff.h"
 
-bool AskToSave(Layout&) { return true; }
-bool NewDocument(Layout&) { return false; }
-bool OpenDocument(Layout&) { return false; }
-bool OpenDocumentAt(Layout&, const std::string&, const std::string&) { return false; }
-void SaveDocument(Layout&) {}
-void SaveUnderName(Layout&) {}
+namespace ulvo {
+namespace {
+
+constexpr std::string_view UnnamedCaption = "Ulvo 7 - isimsiz -";
+constexpr std::string_view CaptionPrefix = "Ulvo 7 - ";
+constexpr std::string_view SaveQuestion = "Degisiklikleri saklamak istiyor musunuz?";
+
+void ShowTitle(Layout& L, const std::string& title) { L.platform.SetCaption(std::string(CaptionPrefix) + title); }
+
+// The file's name without its folder.
+std::string TitleOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool AskToSave(Layout& L) {
+  if (!L.doc.Modified) return true;
+  switch (L.platform.Ask(SaveQuestion)) {
+    case Answer::Cancel:
+      return false;
+    case Answer::No:
+      return true;
+    case Answer::Yes:
+      break;
+  }
+  SaveDocument(L);
+  // A save dialog cancelled or a write that failed keeps the changes: the
+  // command that asked must not throw them away.
+  return !L.doc.Modified;
+}
+
+bool NewDocument(Layout& L) {
+  Document& doc = L.doc;
+  doc.StartupDone = true;
+  if (!AskToSave(L)) return false;
+  ClearCanvas(L);
+  doc.Modified = false;
+  L.platform.ScrollToTop();
+  doc.DocumentPath.clear();
+  L.platform.SetCaption(UnnamedCaption);
+  doc.ScoreText.clear();
+  L.pen = Pen{};
+  doc.CurrentDuration = u'4';
+  doc.BracketTextEntry = false;
+  // The dialog proposes the signatures in force.
+  EnterSignatures(doc, L.platform);
+  doc.UpdateLineSlots();
+  // Only the empty first system: staff, clef with key, time, caret.
+  DrawStaff(L);
+  DrawClef(L);
+  DrawTimeSignature(L);
+  L.caret.CaretX = L.pen.PenX;
+  L.caret.CaretY = L.pen.PenY;
+  DrawCaret(L);
+  doc.CursorPos = 0;
+  return true;
+}
+
+bool OpenDocument(Layout& L) {
+  if (!AskToSave(L)) return false;
+  const FileChoice choice = L.platform.ChooseFileToOpen();
+  if (choice.outcome == DialogOutcome::Cancelled) return false;
+  if (choice.outcome == DialogOutcome::Failed) {
+    L.platform.Message(choice.error);
+    return false;
+  }
+  return OpenDocumentAt(L, choice.path, choice.title);
+}
+
+bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title) {
+  ReadOutcome read = ReadDocumentFile(path);
+  if (!read.ok) {
+    L.platform.Message(read.error);
+    return false;
+  }
+  Document& doc = L.doc;
+  if (read.file.ShortForm) {
+    // The file holds no signatures: the user enters them.
+    EnterSignatures(doc, L.platform);
+  } else {
+    doc.KeySignature = read.file.KeySignature;
+    doc.TimeSignature = read.file.TimeSignature;
+  }
+  doc.ScoreText = std::move(read.file.ScoreText);
+  doc.DocumentPath = path;
+  doc.UpdateLineSlots();
+  L.platform.ScrollToTop();
+  ShowTitle(L, title.empty() ? TitleOf(path) : title);
+  ClearCanvas(L);
+  doc.CursorPos = 0;
+  doc.BracketTextEntry = false;
+  DrawScore(L);
+  doc.Modified = false;
+  return true;
+}
+
+void SaveDocument(Layout& L) {
+  if (L.doc.DocumentPath.empty()) {
+    SaveUnderName(L);
+  } else if (L.doc.Modified) {
+    WriteDocument(L.doc, L.platform);
+  }
+}
+
+void SaveUnderName(Layout& L) {
+  const FileChoice choice = L.platform.ChooseFileToSave(L.doc.DocumentPath);
+  if (choice.outcome == DialogOutcome::Cancelled) return;
+  if (choice.outcome == DialogOutcome::Failed) {
+    L.platform.Message(choice.error);
+    return;
+  }
+  L.doc.DocumentPath = choice.path;
+  if (!WriteDocument(L.doc, L.platform)) return;
+  ShowTitle(L, choice.title.empty() ? TitleOf(choice.path) : choice.title);
+}
 
 }  // namespace ulvo

@@ -30,6 +30,10 @@ class SignatureForm {
   Platform& platform_;
 };
 
+// Shows the dialog, filled from the document's signatures, until it is closed
+// (confirmed or not).
+void EnterSignatures(Document& doc, Platform& platform);
+
 // The "Ölcü/donan." command: the dialog, LineSlots, then a full redraw.
 void ChooseSignatures(Layout& L);
 
