@@ -41,14 +41,37 @@ class WatchedJob : public PrintJob {
   bool& written_;
 };
 
-// The print dialog answers with the output file; message boxes become lines
-// on stderr and the beep is silent.
-class FilePlatform : public Platform {
+// Message boxes become lines on stderr, the beep is silent. A message that
+// comes many times in a row (one for every advance past the last system) is
+// written once, with its count.
+class StderrPlatform : public Platform {
+ public:
+  ~StderrPlatform() override { EndRepeats(); }
+  void Message(std::string_view text) override {
+    if (text == last_) {
+      ++repeats_;
+      return;
+    }
+    EndRepeats();
+    last_ = text;
+    ErrorLine(last_);
+  }
+
+ private:
+  void EndRepeats() {
+    if (repeats_ > 0) ErrorLine("(the message above came " + std::to_string(repeats_ + 1) + " times)");
+    repeats_ = 0;
+  }
+  std::string last_;
+  int repeats_ = 0;
+};
+
+// The print dialog answers with the output file.
+class FilePlatform : public StderrPlatform {
  public:
   explicit FilePlatform(const RenderOptions& options) : options_(options) {}
   bool written = false;
 
-  void Message(std::string_view text) override { ErrorLine(std::string(text)); }
   PrinterChoice ChoosePrinter() override {
     PrinterChoice choice;
     std::unique_ptr<PrintJob> job = MakeFileJob(*options_.out, options_.format, options_.dpi, choice.error);
@@ -65,11 +88,6 @@ class FilePlatform : public Platform {
   const RenderOptions& options_;
 };
 
-class QuietPlatform : public Platform {
- public:
-  void Message(std::string_view text) override { ErrorLine(std::string(text)); }
-};
-
 // What the printer would get, through the print command itself.
 int RenderPrinted(Document& doc, const CommonOptions& common, const RenderOptions& options) {
   RecordingTarget unusedScreen;
@@ -83,7 +101,7 @@ int RenderPrinted(Document& doc, const CommonOptions& common, const RenderOption
 // The screen look: the canvas image, caret and red marks included.
 int RenderScreen(Document& doc, const CommonOptions& common, const RenderOptions& options) {
   ScreenCanvas canvas(ScreenPageWidth, ScreenPageHeight, options.dpi);
-  QuietPlatform platform;
+  StderrPlatform platform;
   Layout L(doc, canvas, platform);
   ApplyLayoutOptions(common, L);
   DrawScore(L);

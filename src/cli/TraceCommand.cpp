@@ -12,30 +12,12 @@ namespace ulvo::cli {
 
 namespace {
 
-// The printer of a traced print run: the recording target, ended at once.
-class RecordingJob : public PrintJob {
- public:
-  explicit RecordingJob(RecordingTarget& target) : target_(target) {}
-  DrawTarget& Target() override { return target_; }
-  bool EndDocument(std::string&) override { return true; }
-
- private:
-  RecordingTarget& target_;
-};
-
 // Beeps and message boxes go into the trace among the drawing calls.
 class TracePlatform : public Platform {
  public:
   RecordingTarget* log = nullptr;
-  RecordingTarget* paper = nullptr;
   void Beep() override { log->RecordBeep(); }
   void Message(std::string_view text) override { log->RecordMessage(Utf8ToU16(text)); }
-  PrinterChoice ChoosePrinter() override {
-    PrinterChoice choice;
-    choice.outcome = DialogOutcome::Chosen;
-    choice.job = std::make_unique<RecordingJob>(*paper);
-    return choice;
-  }
 };
 
 std::string DurationText(char16_t d) {
@@ -62,14 +44,10 @@ int RunTrace(int argc, char** argv) {
     RecordingTarget paper;
     TracePlatform platform;
     platform.log = onPrinter ? &paper : &screen;
-    platform.paper = &paper;
     Layout L(doc, screen, platform);
     ApplyLayoutOptions(options, L);
-    if (onPrinter) {
-      PrintScore(L);  // the same way as printing: the printer target and widths, one walk
-    } else {
-      DrawScore(L);
-    }
+    if (onPrinter) DrawOnPrinter(L, paper);
+    DrawScore(L);
 
     std::string out = platform.log->Trace();
     out += "caret " + TraceNumber(L.caret.CaretX) + " " + TraceNumber(L.caret.CaretY) + "\n";

@@ -7,16 +7,28 @@ namespace ulvo {
 namespace {
 
 // Puts the drawing back on the screen canvas with the screen widths when the
-// print run ends, however it ends.
+// print run ends, however it ends. The caret goes back to where the screen
+// has it: the walk on the printer places it without the adjustments that
+// drawing it on the screen makes, and the cursor keys erase the screen's
+// caret by drawing it again at CaretX, CaretY.
 struct BackToScreen {
   Layout& L;
+  Caret caret = L.caret;
   ~BackToScreen() {
     L.DrawTarget = L.ScoreCanvas;
     L.widths = PenWidths::Screen();
+    L.caret = caret;
   }
 };
 
 }  // namespace
+
+void DrawOnPrinter(Layout& L, DrawTarget& printer) {
+  L.DrawTarget = &printer;
+  L.widths = PenWidths::Printer();
+  printer.FillStyle = 1;
+  printer.FontTransparent = true;
+}
 
 void PrintScore(Layout& L) {
   PrinterChoice choice;  // outlives the guard: the job's target stays valid until drawing is back on screen
@@ -30,10 +42,7 @@ void PrintScore(Layout& L) {
     return;
   }
 
-  DrawTarget& printer = choice.job->Target();
-  L.DrawTarget = &printer;
-  printer.FillStyle = 1;
-  printer.FontTransparent = true;
+  DrawOnPrinter(L, choice.job->Target());
   DrawScore(L);
 
   // A page that was not written must not pass for printed.

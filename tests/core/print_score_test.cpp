@@ -1,5 +1,6 @@
 // Printing: the printer dialog's three outcomes and a page that cannot be
-// ended all leave the drawing on the screen canvas with the screen widths;
+// ended all leave the drawing on the screen canvas with the screen widths and
+// the screen's caret where it was;
 // a chosen printer gets exactly one walk with FillStyle 1 and nothing reaches
 // the screen.
 #include <gtest/gtest.h>
@@ -112,6 +113,7 @@ TEST(PrintScore, EveryOutcomeLeavesTheScreenStateAndPrintsOnlyWhenChosen) {
     printer.FillStyle = 0;
     PrintPlatform platform;
     Layout L(doc, screen, platform);
+    L.caret = {10800, 1200};  // as the screen leaves it when the caret wraps back a system
     platform.run = c.run;
     platform.spy = &printer;
     platform.layout = &L;
@@ -120,6 +122,8 @@ TEST(PrintScore, EveryOutcomeLeavesTheScreenStateAndPrintsOnlyWhenChosen) {
 
     EXPECT_EQ(L.DrawTarget, L.ScoreCanvas);
     EXPECT_EQ(L.widths, PenWidths::Screen());
+    EXPECT_EQ(L.caret.CaretX, 10800);
+    EXPECT_EQ(L.caret.CaretY, 1200);
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_EQ(platform.messages, c.messages);
     EXPECT_EQ(platform.ends, c.walks);
