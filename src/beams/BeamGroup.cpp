@@ -231,8 +231,6 @@ void DrawBeamedGroup(Layout& L, int start, int last) {
   line.DrawSlope = LimitBeamSlope(L);
   DrawBeams(L, line.BeamOffset, line.DrawSlope, line.BeamDirection);
 
-  t.FillStyle = 0;
-  t.FillColor = Black;
   L.pen.PenX -= page::StepWidth;  // the first note's advance brings it back
   int k = 0;
   for (int i = start + 1; i <= last; ++i) {
@@ -242,6 +240,10 @@ void DrawBeamedGroup(Layout& L, int start, int last) {
     if (const int16_t p = PositionIn(c, PitchLetters)) {
       Ilerle(L);
       const float y = L.pen.PenY - page::PitchStep * static_cast<float>(p);
+      // Filled heads: set for every note, since a sign box between two
+      // notes leaves the fill off.
+      t.FillStyle = 0;
+      t.FillColor = Black;
       DrawNoteHead(L, p, y, b);
       if (b == u'0') {
         DrawGraceNote(L, y, p > MiddleLine);

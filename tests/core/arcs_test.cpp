@@ -1,0 +1,165 @@
+// Slurs, ties and triplet arcs drawn by the arc pass after the layout walk.
+// With an empty key signature a "(" at the start of the text stands at
+// x 1200 of the system at y 2400; an arc point (u, v) lies at
+// (1500 + 60u, 2400 - 60v).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arcs/ArcPass.h"
+#include "render/DrawScore.h"
+#include "support/TestPage.h"
+
+namespace ulvo {
+namespace {
+
+using testing::TestPage;
+
+const double Sqrt3 = std::sqrt(3.0);
+
+void Draw(TestPage& page, const std::u16string& text) {
+  page.Set(text);
+  DrawScore(page.layout);
+}
+
+// The two strokes of every slur: black arcs in the slur width right of the
+// signatures, wider than any arc of the clef.
+std::vector<DrawCall> ArcStrokes(TestPage& page) {
+  std::vector<DrawCall> out;
+  for (const DrawCall& c : page.current().calls)
+    if (c.kind == DrawCall::Kind::Arc && c.colour == Black && c.width == page.layout.widths.ThinWidth &&
+        c.x1 > 1200 && c.radius >= 240)
+      out.push_back(c);
+  return out;
+}
+
+std::u16string Repeat(const std::u16string& s, int times) {
+  std::u16string out;
+  for (int k = 0; k < times; ++k) out += s;
+  return out;
+}
+
+struct Stroke {
+  double x, y, radius, start, end;
+};
+
+void ExpectStroke(const DrawCall& c, const Stroke& s) {
+  EXPECT_NEAR(c.x1, s.x, 1e-3);
+  EXPECT_NEAR(c.y1, s.y, 1e-3);
+  EXPECT_NEAR(c.radius, s.radius, 1e-3);
+  EXPECT_NEAR(c.start, s.start, 1e-6);
+  EXPECT_NEAR(c.end, s.end, 1e-6);
+}
+
+// Two quarters on d have their stems down: the arc goes above, its ends on
+// pitch 15, three steps above the heads. On S the stems are up and the arc
+// goes below, its ends on pitch 6.
+TEST(ArcPass, DrawsASlurOnTheSideAwayFromTheStems) {
+  struct Case {
+    std::u16string text;
+    bool above;
+    Stroke first, second;
+  };
+  const Case cases[] = {
+      {u"(4d4d)", true,
+       {1620, 2400 - 60 * (15 - 2 * Sqrt3), 240, 1.0471966666666666, 2.094393333333333},
+       {1620, 2400 - 60 * (13.5 - 2 * Sqrt3), 316.5, 1.0471966666666666, 2.094393333333333}},
+      {u"(4S4S)", false,
+       {1620, 2400 - 60 * (6 + 2 * Sqrt3), 240, 4.188786666666666, 5.2359833333333325},
+       {1620, 2400 - 60 * (7.5 + 2 * Sqrt3), 316.5, 4.188786666666666, 5.2359833333333325}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    TestPage page;
+    Draw(page, c.text);
+    const ArcState& a = page.layout.arc;
+    EXPECT_EQ(a.ArcAbove, c.above);
+    EXPECT_EQ(a.ArcStemSum, c.above ? -2 : 2);
+    EXPECT_EQ(a.ArcNoteX, (std::vector<int>{0, 4}));
+    EXPECT_FLOAT_EQ(a.ArcSpan, 4);
+    EXPECT_FLOAT_EQ(a.ArcSlope, 0);
+    EXPECT_FLOAT_EQ(a.ArcBase, c.above ? 13 : 8);
+    const auto strokes = ArcStrokes(page);
+    ASSERT_EQ(strokes.size(), 2u);
+    ExpectStroke(strokes[0], c.first);
+    ExpectStroke(strokes[1], c.second);
+    EXPECT_EQ(page.platform.beeps, 0);
+  }
+}
+
+// A beamed triplet d r m (stems down): the arc above, two steps further out,
+// with a small "3" over its middle and the staff drawn again after it.
+TEST(ArcPass, DrawsATripletArcWithItsNumber) {
+  TestPage page;
+  Draw(page, u"(8d8r8m3");
+  const ArcState& a = page.layout.arc;
+  EXPECT_TRUE(a.ArcIsTuplet);
+  EXPECT_EQ(a.ArcStemSum, -3);
+  EXPECT_FLOAT_EQ(a.ArcSlope, 0.25f);
+  const double h = 4 * Sqrt3;
+  EXPECT_NEAR(a.ArcCentreX, 4 + h * 0.25, 1e-4);
+  EXPECT_NEAR(a.ArcCentreY, 14 - h + 4, 1e-4);
+  EXPECT_NEAR(a.ArcRadius, 8 * std::sqrt(1.0625), 1e-4);
+  EXPECT_NEAR(a.ArcStartAngle, std::atan(0.25) + 1.0471966666666666, 1e-6);
+  EXPECT_EQ(ArcStrokes(page).size(), 2u);
+
+  const auto lines = page.Lines();
+  auto number = std::find(lines.begin(), lines.end(), "text 1680 1320 8 \"3\"");
+  ASSERT_NE(number, lines.end());
+  ASSERT_GE(lines.end() - number, 6);
+  EXPECT_EQ(*(number + 1), "line 720 1980 11040 1980 1 0");  // the staff again
+}
+
+TEST(ArcPass, DrawsNoArcForOneNoteOrAcrossSystems) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    int beeps;  // the walk's warning for a group over two systems included
+  };
+  const Case cases[] = {
+      {"one note", u"(8d)", 1},
+      {"no note", u"(@)", 1},
+      {"( at the end of a system", Repeat(u"@", 39) + u"(4d4d)", 1},
+      {"a beamed group broken by the margin", Repeat(u"@", 38) + u"(8d8r8m)", 1},
+      {"( with no closing mark", u"(4d4d", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPage page;
+    Draw(page, c.text);
+    EXPECT_TRUE(ArcStrokes(page).empty());
+    EXPECT_EQ(page.platform.beeps, c.beeps);
+  }
+}
+
+TEST(ArcPass, DrawsOnThePrinterInThinWidthWithoutMarks) {
+  TestPage page;
+  page.UsePrinter();
+  Draw(page, u"(4d4d)");
+  const auto strokes = ArcStrokes(page);
+  ASSERT_EQ(strokes.size(), 2u);
+  EXPECT_EQ(strokes[0].width, 5);
+  for (const DrawCall& c : page.printer.calls) EXPECT_NE(c.colour, ScreenRed);
+}
+
+// A slur over forty notes (a whole system) is fitted through all of them.
+TEST(ArcPass, FitsASlurOverManyNotes) {
+  TestPage page;
+  Draw(page, u"(" + Repeat(u"4S4L", 20) + u")");
+  const ArcState& a = page.layout.arc;
+  EXPECT_EQ(a.ArcNoteCount, 40);
+  EXPECT_FLOAT_EQ(a.ArcSpan, 156);
+  EXPECT_EQ(a.ArcStemSum, 40);
+  EXPECT_FALSE(a.ArcAbove);
+  // Pitches 9, 10, 9, 10, ... at x = 4k: about the means, the sum of the
+  // products is 10 * 4 and the sum of squares 16 * 40 (40^2 - 1) / 12.
+  EXPECT_NEAR(a.ArcSlope, 40.0 / (16 * 5330), 1e-7);
+  EXPECT_EQ(ArcStrokes(page).size(), 2u);
+  EXPECT_EQ(page.platform.beeps, 0);
+}
+
+}  // namespace
+}  // namespace ulvo
