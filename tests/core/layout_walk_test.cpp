@@ -60,7 +60,7 @@ TEST(Walk, EmptyTextShowsTheCaretAfterTheSignatures) {
 }
 
 TEST(Walk, TheCaretIsDrawnOnceForEveryCursorPosition) {
-  const std::u16string text = u"4S(4L)/#4d[a\"4r]@.'\\\u00AB4?";
+  const std::u16string text = u"4S(4L)/#4d[a\"4r]@.'\\\u00AB4?8m(8f)8s";
   for (int cursor = 0; cursor <= static_cast<int>(text.size()); ++cursor) {
     TestPage t;
     Draw(t, text, cursor);
@@ -68,6 +68,12 @@ TEST(Walk, TheCaretIsDrawnOnceForEveryCursorPosition) {
     for (const DrawCall& c : t.screen.calls) carets += c.notXor;
     EXPECT_EQ(carets, 1) << "cursor " << cursor;
   }
+}
+
+TEST(Walk, ResumesAfterABeamGroup) {
+  TestPage t;
+  EXPECT_TRUE(Contains(Draw(t, u"8S8L/"), "line 1980 1500 1980 1980 1 0"));
+  EXPECT_EQ(t.doc.CurrentDuration, u'8');
 }
 
 TEST(Walk, CaretAfterAGroupOpening) {
