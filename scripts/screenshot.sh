@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Starts the desktop program on a virtual screen, types a short melody into
+# it and saves a screenshot of the screen.
+#   scripts/screenshot.sh [program] [picture.png]
+# Defaults: the first ulvo found in build*/ of the repository, /tmp/ulvo-screen.png.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-}
+if [[ -z $program ]]; then
+  program=$(ls -t "$root"/build*/ulvo 2>/dev/null | head -n 1 || true)
+fi
+out=${2:-/tmp/ulvo-screen.png}
+[[ -x $program ]] || { echo "screenshot: no ulvo program found (build the target ulvo first)" >&2; exit 1; }
+
+need=()
+command -v xvfb-run >/dev/null || need+=(xvfb xauth)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v import >/dev/null || need+=(imagemagick)
+if ((${#need[@]})); then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+# The part that runs inside the virtual screen.
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat >"$inner" <<'INNER'
+set -euo pipefail
+program=$1 out=$2
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+# Waits for a window with this exact title and puts the keyboard on it.
+focus() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  [[ -n $id ]] || { echo "screenshot: no window \"$1\"" >&2; exit 1; }
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.3
+  echo "$id"
+}
+
+focus "Ulvo 1.0" >/dev/null          # the splash: a key ends it
+xdotool key space
+focus "Ölcü ve donanim" >/dev/null   # 4/4 and one flat in the key signature
+xdotool key Tab Tab BackSpace BackSpace
+xdotool type --delay 60 "BT"
+xdotool key Return
+main=$(focus "Ulvo 7 - isimsiz -")
+xdotool mousemove --window "$main" 200 300
+# A slurred run of eighths with a sharp, a bar, a flat, a dotted half and an ending bracket.
+xdotool type --delay 80 '(#F8SL)TL/B4T2d./[1."4rm8fs]!'
+sleep 0.5
+import -window root "$out"
+INNER
+
+xvfb-run -a -s "-screen 0 1024x900x24 -dpi 96" bash "$inner" "$program" "$out"
+echo "screenshot: $out"

@@ -1,0 +1,92 @@
+// The menu bar: every item's caption, access letter and shortcut, in order,
+// and the dialogs and windows the items open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "app/QuickReference.h"
+#include "app/SlopeDialog.h"
+
+namespace ulvo {
+namespace {
+
+struct Expected {
+  const char* menu;
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+};
+
+TEST(MenusTest, CaptionsAndShortcutsInOrder) {
+  const Expected table[] = {
+      {"&Dosya", "mnuDYeni", "Ye&ni", "Ctrl+N"},
+      {"&Dosya", "mnuDAc", "&Aç", "Ctrl+A"},
+      {"&Dosya", "mnuDSakla", "&Sakla", "Ctrl+S"},
+      {"&Dosya", "mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
+      {"&Dosya", "mnuD_1", "", ""},  // separator
+      {"&Dosya", "mnuDYaz", "&Yaz", "Ctrl+Y"},
+      {"&Dosya", "mnuDTamam", "&Tamam", "Ctrl+T"},
+      {"Dü&zen", "mnuGeriAl", "&Geri al", "Ctrl+Z"},
+      {"Dü&zen", "mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
+      {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
+      {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+      {"&Yardim", "mnuYYardim", "&Yardim", ""},
+      {"&Yardim", "mnuYBilgi", "&Bilgi", ""},
+  };
+  MainWindow window;
+  std::vector<QAction*> items;
+  for (QAction* menu : window.menuBar()->actions())
+    for (QAction* item : menu->menu()->actions()) items.push_back(item);
+  ASSERT_EQ(items.size(), std::size(table));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Expected& e = table[i];
+    QAction* item = items[i];
+    EXPECT_EQ(item->objectName(), QString::fromUtf8(e.name));
+    EXPECT_EQ(qobject_cast<QMenu*>(item->parent())->title(), QString::fromUtf8(e.menu)) << e.name;
+    EXPECT_EQ(item->text(), QString::fromUtf8(e.caption)) << e.name;
+    EXPECT_EQ(item->isSeparator(), !*e.caption) << e.name;
+    EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromUtf8(e.shortcut))) << e.name;
+  }
+}
+
+TEST(MenusTest, ItemsOpenTheirDialogsAndWindows) {
+  MainWindow window;
+  std::vector<std::string> opened;
+  window.platform().runDialog = [&](QDialog& dialog) {
+    opened.push_back(dialog.metaObject()->className());
+    if (auto* about = qobject_cast<AboutDialog*>(&dialog)) {
+      EXPECT_EQ(about->windowTitle(), QStringLiteral("Ulvo 1.0"));
+      about->cmdTamam->click();
+    }
+    return dialog.result();
+  };
+  const auto trigger = [&](const char* name) {
+    window.findChild<QAction*>(QString::fromUtf8(name))->trigger();
+  };
+  trigger("mnuBEgim");
+  trigger("mnuYBilgi");
+  EXPECT_EQ(opened, (std::vector<std::string>{"ulvo::SlopeDialog", "ulvo::AboutDialog"}));
+
+  // Without a help file beside the program the quick reference shows.
+  window.help().SetUpHelp(QStringLiteral("/nonexistent"));
+  trigger("mnuYYardim");
+  ASSERT_NE(window.help().quickReference(), nullptr);
+  EXPECT_TRUE(window.help().quickReference()->isVisible());
+}
+
+TEST(MenusTest, QuickReferenceListsEveryCodeCharacter) {
+  std::u16string listed;
+  for (const ReferenceSection& section : QuickReferenceSections())
+    for (const ReferenceRow& row : section.rows) listed += row.character;
+  for (std::u16string_view alphabet :
+       {PitchLetters, DurationDigits, BarSymbols, AccidentalSymbols, GroupSymbols, SignSymbols,
+        std::u16string_view(u"@?.'\\")})
+    for (char16_t c : alphabet) EXPECT_NE(listed.find(c), std::u16string::npos) << char(c);
+}
+
+}  // namespace
+}  // namespace ulvo
