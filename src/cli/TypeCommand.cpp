@@ -1,11 +1,144 @@
+// ulvo-cli type: keys typed into a score as the editor takes them, with the
+// drawing calls and beeps of every key, then the state they leave.
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "document/FileFormat.h"
+#include "render/DrawScore.h"
+#include "render/RecordingTarget.h"
+#include "score/Editor.h"
+#include "score/KeyNames.h"
+#include "score/TextChecks.h"
+#include "score/Utf.h"
 
 namespace ulvo::cli {
 
-int RunType(int, char**) {
-  ErrorLine("type is not available yet");
-  return 2;
+namespace {
+
+// Beeps go into the trace among the drawing calls; closing the window is noted.
+class TypePlatform : public Platform {
+ public:
+  explicit TypePlatform(RecordingTarget& log) : log_(log) {}
+  void Beep() override { log_.RecordBeep(); }
+  void Message(std::string_view text) override { log_.RecordMessage(Utf8ToU16(text)); }
+  void CloseWindow() override { closed = true; }
+  bool closed = false;
+
+ private:
+  RecordingTarget& log_;
+};
+
+struct TypeOptions {
+  CommonOptions common;
+  std::optional<std::string> save;  // --save OUT.ulv
+  std::vector<std::string> keys;    // after "--"
+};
+
+// The options before "--". Without FILE.ulv or --text the typing begins in a
+// new, empty document with the signatures of --time and --key.
+TypeOptions ReadOptions(int argc, char** argv) {
+  TypeOptions o;
+  int end = argc;
+  for (int k = 2; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--") == 0) {
+      end = k;
+      break;
+    }
+  }
+  for (int k = end + 1; k < argc; ++k) {
+    if (argv[k][0] == '\0') throw UsageError("an empty key (a blank is \" \")");
+    o.keys.emplace_back(argv[k]);
+  }
+
+  bool scoreGiven = false;
+  const ExtraOption extra = [&](const std::string& name, ArgList& args) {
+    if (name == "--save") {
+      if (o.save) throw UsageError("--save given twice");
+      o.save = args.Value(name);
+      return true;
+    }
+    if (name == "--text" || name.empty() || name[0] != '-') scoreGiven = true;
+    return false;
+  };
+  std::vector<char*> items(argv, argv + end);
+  try {
+    ArgList args(static_cast<int>(items.size()), items.data(), 2);
+    o.common = ParseOptions(args, extra);
+    return o;
+  } catch (const UsageError&) {
+    if (scoreGiven) throw;
+  }
+  // No score named: read the same options again as an empty text.
+  static char textOption[] = "--text";
+  static char emptyText[] = "";
+  items.push_back(textOption);
+  items.push_back(emptyText);
+  o.save.reset();
+  ArgList args(static_cast<int>(items.size()), items.data(), 2);
+  o.common = ParseOptions(args, extra);
+  return o;
+}
+
+std::string TraceOf(RecordingTarget& screen) {
+  std::string out = screen.Trace();
+  screen.calls.clear();
+  return out;
+}
+
+void Write(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
+
+int RunType(int argc, char** argv) {
+  return Guarded([&] {
+    const TypeOptions o = ReadOptions(argc, argv);
+    Document doc;
+    SetUpDocument(o.common, doc);
+    if (!IsOnTokenBoundary(doc))
+      throw UsageError("--cursor " + std::to_string(doc.CursorPos) + " stands inside a token");
+
+    RecordingTarget screen;
+    TypePlatform platform(screen);
+    Layout L(doc, screen, platform);
+    ApplyLayoutOptions(o.common, L);
+    Editor editor(L);
+    DrawScore(L);
+    Write(TraceOf(screen));
+
+    for (const std::string& key : o.keys) {
+      Write("key " + key + "\n");
+      PressKey(editor, key);
+      Write(TraceOf(screen));
+      if (platform.closed) {
+        Write("close\n");
+        break;
+      }
+    }
+
+    std::string out = "text " + JsonString(doc.ScoreText) + "\n";
+    out += "cursor " + std::to_string(doc.CursorPos) + "\n";
+    out += "duration " + U16ToUtf8(std::u16string(1, doc.CurrentDuration)) + "\n";
+    out += "modified " + std::string(doc.Modified ? "1" : "0") + "\n";
+    out += "caret " + TraceNumber(L.caret.CaretX) + " " + TraceNumber(L.caret.CaretY) + "\n";
+    Write(out);
+    if (std::fflush(stdout) != 0) throw UsageError("cannot write the trace");
+
+    if (o.save) {
+      std::string error;
+      if (!WriteDocumentFile(doc, *o.save, error)) {
+        ErrorLine(error);
+        return 1;
+      }
+    }
+    return 0;
+  });
 }
 
 }  // namespace ulvo::cli
