@@ -51,9 +51,12 @@ void PageScroller::ScrollGlide() {
 }
 
 void PageScroller::FollowCaret(float caretY) {
-  const double h = ClientHeight();
-  const double t = canvasTop_;
+  // Measured from where the glide is heading, not from where the canvas is
+  // part way through it: several caret drawings within one glide (fast
+  // typing, key repeat) then move the view once instead of running it away.
   const int v = bar_.value();
+  const double h = ClientHeight();
+  const double t = -v;
   const int maximum = bar_.maximum();
   if (h - t - SystemHeight < caretY) {
     bar_.setValue(v >= maximum - SystemHeight ? maximum : v + SystemHeight);

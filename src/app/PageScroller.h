@@ -27,7 +27,8 @@ class PageScroller : public QObject {
   void ScrollSetup();
   // One tick of the glide: half way to the target, exactly there within 1 twip.
   void ScrollGlide();
-  // Keeps the caret's system in view, moving the view by at most one system.
+  // Keeps the caret's system in view, moving the view by at most one system
+  // from the scroll position.
   void FollowCaret(float caretY);
   // Shows the top of the page at once.
   void ScrollToTop();

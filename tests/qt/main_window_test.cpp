@@ -2,11 +2,18 @@
 // page whichever control has the focus, and closing with unsaved changes.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/MainWindow.h"
 #include "app/SignatureDialog.h"
+#include "app/SplashWindow.h"
 
 namespace ulvo {
 namespace {
@@ -18,6 +25,15 @@ class MainWindowTest : public ::testing::Test {
       if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
         questions.push_back(box->text());
         return answer;
+      }
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        files->selectFile(chosenPath);
+        return QDialog::Accepted;
+      }
+      if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(chosenPath);
+        return QDialog::Accepted;
       }
       if (auto* signatures = qobject_cast<SignatureDialog*>(&dialog)) {
         signatures->cmdTamam->click();
@@ -31,10 +47,12 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void Type(QWidget& widget, const QString& keys) { QTest::keyClicks(&widget, keys); }
+  void Run(MainWindow& on, const char* item) { on.findChild<QAction*>(QString::fromUtf8(item))->trigger(); }
 
   MainWindow window;
   std::vector<QString> questions;
   int answer = QMessageBox::Cancel;
+  QString chosenPath;  // what the file and print dialogs answer
 };
 
 TEST_F(MainWindowTest, FirstActivationBeginsOneUnnamedDocument) {
@@ -63,6 +81,51 @@ TEST_F(MainWindowTest, TypedKeysEditTheScoreAndRedrawThePage) {
   // Characters typed with Ctrl are shortcuts, not notes.
   QTest::keyClick(&window.picUlvo(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(window.document().ScoreText, u"8S");
+}
+
+TEST_F(MainWindowTest, TheViewFollowsTheCaretDownThePage) {
+  window.resize(800, 300);
+  QApplication::processEvents();
+  ASSERT_EQ(window.scrGezi().value(), 0);
+  Type(window.picUlvo(), QString(45, QLatin1Char('S')));  // onto the second system
+  EXPECT_EQ(window.scrGezi().value(), 1200);
+  window.scroller().ScrollToTop();
+}
+
+TEST_F(MainWindowTest, SavedScoreReopensFromTheCommandLineAndPrints) {
+  QTemporaryDir dir;
+  Type(window.picUlvo(), QStringLiteral("(#F8SL)/BT"));
+  const std::u16string typed = window.document().ScoreText;
+  chosenPath = dir.filePath(QStringLiteral("ezgi"));  // saved as typed, no extension added
+  Run(window, "mnuDIsim");
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Ulvo 7 - ezgi"));
+  EXPECT_FALSE(window.document().Modified);
+
+  MainWindow reopened(chosenPath.toStdString());
+  reopened.platform().runDialog = window.platform().runDialog;
+  reopened.FirstActivation();
+  EXPECT_EQ(reopened.document().ScoreText, typed);
+  EXPECT_EQ(reopened.windowTitle(), QStringLiteral("Ulvo 7 - ezgi"));
+
+  chosenPath = dir.filePath(QStringLiteral("ezgi.pdf"));
+  Run(reopened, "mnuDYaz");
+  QFile pdf(chosenPath);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(4) == "%PDF");
+  EXPECT_TRUE(questions.empty());
+}
+
+TEST(SplashTest, AClickEndsTheSplashOnceAndStopsItsTimer) {
+  SplashWindow splash;
+  EXPECT_EQ(splash.windowTitle(), QStringLiteral("Ulvo 1.0"));
+  EXPECT_EQ(splash.Timer1().interval(), 5000);
+  int finished = 0;
+  QObject::connect(&splash, &SplashWindow::finished, [&] { ++finished; });
+  splash.show();
+  QTest::mouseClick(&splash, Qt::LeftButton);
+  QTest::keyClick(&splash, Qt::Key_Space);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(splash.Timer1().isActive());
 }
 
 TEST_F(MainWindowTest, CancelInTheQuestionKeepsTheWindowAndTheDocument) {

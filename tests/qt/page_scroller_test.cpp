@@ -81,6 +81,12 @@ TEST(PageScrollerTest, FollowCaretMovesOneSystemAndStaysInRange) {
   }
 }
 
+TEST(PageScrollerTest, CaretDrawingsDuringAGlideMoveTheViewOnce) {
+  ScrollFixture f(11010);
+  for (int drawing = 0; drawing < 3; ++drawing) f.scroller.FollowCaret(10800);
+  EXPECT_EQ(f.bar.value(), 1200);
+}
+
 TEST(PageScrollerTest, ScrollToTopShowsThePageTopAtOnce) {
   ScrollFixture f(11010);
   f.bar.setValue(3000);
