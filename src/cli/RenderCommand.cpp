@@ -125,7 +125,7 @@ int RunRender(int argc, char** argv) {
         a.NoValue(name);
         options.screen = true;
       } else if (name == "--dpi") {
-        options.dpi = ParseInt(name, a.Value(name), 10, 1200);
+        options.dpi = ParseInt(name, a.Value(name), 10, 600);
       } else {
         return false;
       }
