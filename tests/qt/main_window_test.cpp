@@ -83,6 +83,20 @@ TEST_F(MainWindowTest, TypedKeysEditTheScoreAndRedrawThePage) {
   EXPECT_EQ(window.document().ScoreText, u"8S");
 }
 
+TEST_F(MainWindowTest, UndoAndRedoFromTheMenuAndANewDocumentForgetsThem) {
+  Type(window.picUlvo(), QStringLiteral("SL"));
+  Run(window, "mnuGeriAl");
+  EXPECT_EQ(window.document().ScoreText, u"4S");
+  Run(window, "mnuYinele");
+  EXPECT_EQ(window.document().ScoreText, u"4S4L");
+
+  answer = QMessageBox::No;  // do not save
+  Run(window, "mnuDYeni");
+  EXPECT_EQ(window.document().ScoreText, u"");
+  Run(window, "mnuGeriAl");
+  EXPECT_EQ(window.document().ScoreText, u"");
+}
+
 TEST_F(MainWindowTest, TheViewFollowsTheCaretDownThePage) {
   window.resize(800, 300);
   QApplication::processEvents();
