@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the desktop program on a virtual screen, types a short melody into
-# it and saves a screenshot of the screen.
+# it, saves a screenshot of the screen, saves the score as a file and opens
+# that file again from the command line for a second screenshot.
 #   scripts/screenshot.sh [program] [picture.png]
-# Defaults: the first ulvo found in build*/ of the repository, /tmp/ulvo-screen.png.
+# Defaults: the newest ulvo in build*/ of the repository, /tmp/ulvo-screen.png;
+# the score goes to picture.ulv and the second picture to picture-reopened.png.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,7 +59,26 @@ xdotool mousemove --window "$main" 200 300
 xdotool type --delay 80 '(#F8SL)TL/B4T2d./[1."4rm8fs]!'
 sleep 0.5
 import -window root "$out"
+
+# Save under a name (typed in the dialog exactly), end, and open it again.
+score=${out%.png}.ulv
+rm -f "$score"
+xdotool key ctrl+i
+focus "isimlendirip Sakla" >/dev/null
+xdotool type --delay 20 "$score"
+xdotool key Return
+sleep 0.5
+[[ -s $score ]] || { echo "screenshot: the score was not saved" >&2; exit 1; }
+kill $pid; wait $pid 2>/dev/null || true
+
+"$program" "$score" &
+pid=$!
+focus "Ulvo 1.0" >/dev/null
+xdotool key space
+focus "Ulvo 7 - $(basename "$score")" >/dev/null
+sleep 0.5
+import -window root "${out%.png}-reopened.png"
 INNER
 
 xvfb-run -a -s "-screen 0 1024x900x24 -dpi 96" bash "$inner" "$program" "$out"
-echo "screenshot: $out"
+echo "screenshot: $out ${out%.png}-reopened.png"

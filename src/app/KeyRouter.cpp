@@ -23,7 +23,10 @@ uint16_t KeyRouter::EditingKeyCode(int qtKey) {
 
 bool KeyRouter::Route(const QKeyEvent& event) {
   const uint16_t keyCode = EditingKeyCode(event.key());
-  const bool shortcutHeld = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  // Ctrl or Alt alone makes a shortcut; both together are AltGr on some
+  // systems, which types characters such as "#" on Turkish keyboards.
+  const auto held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  const bool shortcutHeld = held == Qt::ControlModifier || held == Qt::AltModifier;
   bool handled = false;
   if (keyCode != 0) {
     editor_.OnKey(keyCode);

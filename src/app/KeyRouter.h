@@ -2,7 +2,8 @@
 // The main window sees every key before its controls: the editing keys go to
 // the key handler with their key codes, typed characters to the character
 // handler with their 16-bit codes, whichever control of the window has the
-// focus. Characters typed with Ctrl or Alt are left to the shortcuts.
+// focus. Characters typed with Ctrl or Alt (one of them) are left to the
+// shortcuts.
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>

@@ -81,6 +81,9 @@ TEST_F(MainWindowTest, TypedKeysEditTheScoreAndRedrawThePage) {
   // Characters typed with Ctrl are shortcuts, not notes.
   QTest::keyClick(&window.picUlvo(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(window.document().ScoreText, u"8S");
+  // Ctrl and Alt together are AltGr, which types characters.
+  QTest::keyClick(&window.picUlvo(), '#', Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window.document().ScoreText, u"8S#");
 }
 
 TEST_F(MainWindowTest, UndoAndRedoFromTheMenuAndANewDocumentForgetsThem) {
