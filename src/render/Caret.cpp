@@ -40,8 +40,9 @@ void DrawCaret(Layout& L) {
   const float T = 240.0f * static_cast<float>(doc.KeySignature.Last) + 1440.0f;
 
   // At the start of a system before a zero-width mark, show the caret at the
-  // end of the previous system.
-  if (x <= T && (N == BeamBreak || IsGroupSymbol(N))) {
+  // end of the previous system. The first system has none above it: there
+  // the caret stays where it is rather than float over the page's top.
+  if (x <= T && (N == BeamBreak || IsGroupSymbol(N)) && y > page::FirstSystemY) {
     x = page::BreakX;
     y -= page::SystemPitch;
   }

@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         CaretCase{u"4S(4L", 3, 10800, 2400, "line 1434 2280 1434 3600 1 250 notxor", 1200, 3600},
         // At a system's start before a "(": shown at the end of the one before.
         CaretCase{u"4S4L(4d", 4, 1200, 3600, "line 10998 1080 10998 2400 1 250 notxor", 10800, 2400},
-        CaretCase{u"8S8L'8d", 4, 1200, 3600, "line 10962 1080 10962 2400 1 250 notxor", 10800, 2400}));
+        CaretCase{u"8S8L'8d", 4, 1200, 3600, "line 10962 1080 10962 2400 1 250 notxor", 10800, 2400},
+        // The first system has no system above: a bracket text typed at its
+        // start keeps the caret there.
+        CaretCase{u"[ab\"4S", 2, 1200, 2400, "line 1380 1080 1380 2400 1 250 notxor", 1200, 2400}));
 
 TEST(Caret, StartOfSystemFollowsTheKeySignature) {
   TestPage t;
