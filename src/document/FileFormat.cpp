@@ -114,8 +114,8 @@ ReadOutcome Failure(std::string error) { return {false, {}, std::move(error)}; }
 // The score text of a line, or the reason it cannot be one.
 bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error) {
   if (line.size() > static_cast<std::size_t>(MaxScoreLength)) {
-    error = "The score text on line " + std::to_string(lineNumber) + " is " + std::to_string(line.size()) +
-            " characters long; a score holds at most " + std::to_string(MaxScoreLength) + ".";
+    error = std::to_string(lineNumber) + ". satırdaki nota metni " + std::to_string(line.size()) +
+            " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return false;
   }
   auto decoded = DecodeWindows1254(line);
@@ -124,20 +124,21 @@ bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text
       if (!DecodeWindows1254(line.substr(k, 1))) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[k])));
-        error = "Line " + std::to_string(lineNumber) + " holds the byte " + hex + " at column " +
-                std::to_string(k + 1) + ", which is no character of the Windows-1254 code page.";
+        error = std::to_string(lineNumber) + ". satırın " + std::to_string(k + 1) + ". sütunundaki " + hex +
+                " baytı Windows-1254 kod sayfasında bir karakter değil.";
         return false;
       }
     }
-    error = "Line " + std::to_string(lineNumber) + " cannot be read as Windows-1254 text.";
+    error = std::to_string(lineNumber) + ". satır Windows-1254 metni olarak okunamıyor.";
     return false;
   }
   text = std::move(*decoded);
   return true;
 }
 
+// The path, what could not be done with it, and the system's reason.
 std::string SystemError(const std::string& what, const std::string& path, int err) {
-  return what + " \"" + path + "\": " + std::strerror(err) + ".";
+  return "\"" + path + "\" " + what + ": " + std::strerror(err) + ".";
 }
 
 // Writes all of bytes to fd, over short writes and interruptions.
@@ -184,8 +185,8 @@ std::string FileToReplace(const std::string& path) {
 ReadOutcome ParseDocument(std::string_view bytes) {
   LineReader lines(bytes);
   auto missing = [&lines](std::string_view what) {
-    return Failure("The file ends early: line " + std::to_string(lines.Number()) + " (" + std::string(what) +
-                   ") is missing.");
+    return Failure("Dosya erken bitiyor: " + std::to_string(lines.Number()) + ". satır (" + std::string(what) +
+                   ") eksik.");
   };
   // A numeric line within [low, high].
   auto number = [&lines, &missing](std::string_view what, long low, long high, long& value,
@@ -196,14 +197,14 @@ ReadOutcome ParseDocument(std::string_view bytes) {
       return false;
     }
     const LineNumber n = ParseNumber(*line);
-    const std::string where = "Line " + std::to_string(lines.Number()) + " (" + std::string(what) + ")";
+    const std::string where = std::to_string(lines.Number()) + ". satır (" + std::string(what) + ")";
     if (n.kind == NumberKind::NotANumber) {
-      error = where + " holds " + Quoted(*line) + ", which is not a number.";
+      error = where + " " + Quoted(*line) + " içeriyor; bu bir sayı değil.";
       return false;
     }
     if (n.kind == NumberKind::TooLarge || n.value < low || n.value > high) {
-      error = where + " holds " + Quoted(*line) + "; it must be a number from " + std::to_string(low) + " to " +
-              std::to_string(high) + ".";
+      error = where + " " + Quoted(*line) + " içeriyor; " + std::to_string(low) + " ile " + std::to_string(high) +
+              " arasında bir sayı olmalı.";
       return false;
     }
     value = n.value;
@@ -212,7 +213,7 @@ ReadOutcome ParseDocument(std::string_view bytes) {
 
   ReadOutcome out;
   const auto first = lines.Next();
-  if (!first) return Failure("The file is empty: it holds no score.");
+  if (!first) return Failure("Dosya boş: içinde nota yok.");
   const LineNumber k = ParseNumber(*first);
   if (k.kind == NumberKind::NotANumber) {
     // The short form: the first line is the score text, nothing more is read.
@@ -223,30 +224,30 @@ ReadOutcome ParseDocument(std::string_view bytes) {
     return out;
   }
   if (k.kind == NumberKind::TooLarge || k.value < -1 || k.value > 6)
-    return Failure("Line 1 (the number of the last key signature entry) holds " + Quoted(*first) +
-                   "; it must be a number from -1 to 6.");
+    return Failure("1. satır (son donanım girişinin numarası) " + Quoted(*first) +
+                   " içeriyor; -1 ile 6 arasında bir sayı olmalı.");
 
   ScoreFile& file = out.file;
   file.KeySignature.Last = static_cast<int16_t>(k.value);
   std::string error;
   for (int i = 0; i <= k.value; ++i) {
     long accidental = 0, pitch = 0;
-    const std::string entry = "key signature entry " + std::to_string(i + 1);
-    if (!number("accidental of " + entry, 1, static_cast<long>(AccidentalSymbols.size()), accidental, error) ||
-        !number("staff position of " + entry, 1, static_cast<long>(PitchLetters.size()), pitch, error))
+    const std::string entry = std::to_string(i + 1) + ". donanım girişinin";
+    if (!number(entry + " değiştiricisi", 1, static_cast<long>(AccidentalSymbols.size()), accidental, error) ||
+        !number(entry + " porte yeri", 1, static_cast<long>(PitchLetters.size()), pitch, error))
       return Failure(error);
     file.KeySignature.Accidental[static_cast<std::size_t>(i)] = static_cast<int16_t>(accidental);
     file.KeySignature.Pitch[static_cast<std::size_t>(i)] = static_cast<int16_t>(pitch);
   }
   long beats = 0, beatUnit = 0;
-  if (!number("upper number of the time signature", INT16_MIN, INT16_MAX, beats, error) ||
-      !number("lower number of the time signature", INT16_MIN, INT16_MAX, beatUnit, error))
+  if (!number("ölçünün üst sayısı", INT16_MIN, INT16_MAX, beats, error) ||
+      !number("ölçünün alt sayısı", INT16_MIN, INT16_MAX, beatUnit, error))
     return Failure(error);
   file.TimeSignature.Beats = static_cast<int16_t>(beats);
   file.TimeSignature.BeatUnit = static_cast<int16_t>(beatUnit);
 
   const auto text = lines.Next();
-  if (!text) return missing("the score text");
+  if (!text) return missing("nota metni");
   if (!DecodeScoreLine(*text, lines.Number(), file.ScoreText, error)) return Failure(error);
   out.ok = true;
   return out;
@@ -254,27 +255,27 @@ ReadOutcome ParseDocument(std::string_view bytes) {
 
 ReadOutcome ReadDocumentFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return Failure(SystemError("Cannot open", path, errno));
+  if (fd < 0) return Failure(SystemError("açılamadı", path, errno));
   std::string bytes;
   std::string error;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
-    error = SystemError("Cannot read", path, errno);
+    error = SystemError("okunamadı", path, errno);
   } else if (!S_ISREG(st.st_mode)) {
-    error = "Cannot read \"" + path + "\": it is not a file.";
+    error = "\"" + path + "\" okunamadı: bu bir dosya değil.";
   } else {
     char buffer[16384];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0) {
         if (errno == EINTR) continue;
-        error = SystemError("Cannot read", path, errno);
+        error = SystemError("okunamadı", path, errno);
         break;
       }
       if (n == 0) break;
       bytes.append(buffer, static_cast<std::size_t>(n));
       if (bytes.size() > MaxFileBytes) {
-        error = "\"" + path + "\" is too large to be a score file.";
+        error = "\"" + path + "\" bir nota dosyası olamayacak kadar büyük.";
         break;
       }
     }
@@ -282,7 +283,7 @@ ReadOutcome ReadDocumentFile(const std::string& path) {
   ::close(fd);
   if (!error.empty()) return Failure(error);
   ReadOutcome outcome = ParseDocument(bytes);
-  if (!outcome.ok) outcome.error = "\"" + path + "\" cannot be opened. " + outcome.error;
+  if (!outcome.ok) outcome.error = "\"" + path + "\" açılamadı. " + outcome.error;
   return outcome;
 }
 
@@ -308,11 +309,11 @@ std::string EncodeDocument(const Document& doc) {
 
 bool WriteDocumentFile(const Document& doc, const std::string& path, std::string& error) {
   if (path.empty()) {
-    error = "The document has no file name.";
+    error = "Belgenin dosya adı yok.";
     return false;
   }
   if (!EncodeWindows1254(doc.ScoreText)) {
-    error = "Cannot save \"" + path + "\": the score holds a character that the Windows-1254 code page cannot store.";
+    error = "\"" + path + "\" saklanamadı: nota metninde Windows-1254 kod sayfasının saklayamadığı bir karakter var.";
     return false;
   }
   const std::string bytes = EncodeDocument(doc);
@@ -328,7 +329,7 @@ bool WriteDocumentFile(const Document& doc, const std::string& path, std::string
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
-    error = SystemError("Cannot save", path, errno);
+    error = SystemError("saklanamadı", path, errno);
     return false;
   }
   int err = 0;
@@ -350,7 +351,7 @@ bool WriteDocumentFile(const Document& doc, const std::string& path, std::string
   }
   if (!ok) {
     ::unlink(temporary.c_str());
-    error = SystemError("Cannot save", path, err);
+    error = SystemError("saklanamadı", path, err);
     return false;
   }
   // Make the new name itself durable.

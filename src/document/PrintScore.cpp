@@ -38,7 +38,7 @@ void PrintScore(Layout& L) {
   choice = L.platform.ChoosePrinter();
   if (choice.outcome == DialogOutcome::Cancelled) return;
   if (choice.outcome == DialogOutcome::Failed || !choice.job) {
-    L.platform.Message(choice.error.empty() ? "The printer could not be opened." : choice.error);
+    L.platform.Message(choice.error.empty() ? "Yazıcı açılamadı." : choice.error);
     return;
   }
 
@@ -48,7 +48,7 @@ void PrintScore(Layout& L) {
   // A page that was not written must not pass for printed.
   std::string error;
   if (!choice.job->EndDocument(error))
-    L.platform.Message(error.empty() ? "The page could not be printed." : error);
+    L.platform.Message(error.empty() ? "Sayfa yazdırılamadı." : error);
 }
 
 }  // namespace ulvo

@@ -227,12 +227,15 @@ bool WritePageImage(const std::string& path, PageFormat format, const QImage& im
 
 std::unique_ptr<PrintJob> MakePrinterJob(std::unique_ptr<QPrinter> printer, std::string& error) {
   if (!printer) {
-    error = "no printer";
+    error = "Yazıcı yok.";
     return nullptr;
   }
+  // The desktop program shows this one in a message box: in Turkish.
   const std::string name = printer->printerName().toStdString();
-  return Started(std::make_unique<PrinterJob>(std::move(printer)), error,
-                 "printing" + (name.empty() ? std::string() : " on " + name));
+  auto job = std::make_unique<PrinterJob>(std::move(printer));
+  if (job->Start()) return job;
+  error = "Yazdırma başlatılamadı" + (name.empty() ? std::string(".") : " (" + name + ").");
+  return nullptr;
 }
 
 }  // namespace ulvo

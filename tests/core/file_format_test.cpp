@@ -136,7 +136,7 @@ TEST(ScoreFile, RefusesBrokenFilesWithADescription) {
     EXPECT_FALSE(r.ok) << name;
     EXPECT_FALSE(r.error.empty()) << name;
   }
-  EXPECT_NE(ParseDocument(" 0 \r\n 8 \r\n").error.find("line 3"), std::string::npos);
+  EXPECT_NE(ParseDocument(" 0 \r\n 8 \r\n").error.find("3. satır"), std::string::npos);
   EXPECT_NE(ParseDocument("-1 \r\n 4 \r\n 4 \r\n4S\x81\r\n").error.find("0x81"), std::string::npos);
 }
 
