@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "beams/BeamLine.h"
-#include "glyphs/Accidentals.h"
 #include "render/Ilerle.h"
 #include "render/Notes.h"
 #include "render/PageGeometry.h"
@@ -49,26 +48,6 @@ InGroup Classify(char16_t c) {
     return InGroup::Ends;
   if (c == GroupOpen || c == SlurClose) return InGroup::NoSlot;
   return InGroup::Slot;
-}
-
-// The note an accidental inside a group belongs to, found as the walk finds
-// it: past any ")", blank slot, "(" and beam break to a duration digit and its
-// pitch letter. Small before a grace note; at the end of the text on the
-// middle line; -1 (shown red) when no note follows.
-void AccidentalTarget(const Document& doc, int i, int16_t& target, int16_t& small) {
-  target = MiddleLine;
-  small = 0;
-  if (i == doc.Length()) return;
-  int j = i + 1;
-  for (char16_t c = doc.At(j); c == SlurClose || c == BlankSlot || c == GroupOpen || c == BeamBreak;
-       c = doc.At(j))
-    ++j;
-  small = doc.At(j) == u'0' ? 1 : 0;
-  target = PositionIn(doc.At(j + 1), PitchLetters);
-  if (target == 0) {
-    target = -1;
-    small = 0;
-  }
 }
 
 // One flag of a lone note, doubled on paper.
@@ -256,10 +235,7 @@ void DrawBeamedGroup(Layout& L, int start, int last) {
         ++k;
       }
     } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
-      int16_t target = MiddleLine;
-      int16_t small = 0;
-      AccidentalTarget(doc, i, target, small);
-      DrawAccidental(L, a, target, small);
+      DrawAccidentalToken(L, i, a);
     } else if (c == DotSign) {
       int16_t q = 0;
       IndexIn(b, PitchLetters, q);

@@ -4,7 +4,6 @@
 
 #include "arcs/ArcPass.h"
 #include "beams/BeamGroup.h"
-#include "glyphs/Accidentals.h"
 #include "glyphs/Clef.h"
 #include "glyphs/Rests.h"
 #include "render/Caret.h"
@@ -19,31 +18,8 @@ namespace ulvo {
 
 namespace {
 
-constexpr int16_t MiddleLine = 11;
 
 bool IsUnbeamedDuration(char16_t d) { return d == u'0' || d == u'4' || d == u'2' || d == u'1'; }
-
-// Where the accidental at i goes: on the pitch of the note after it, past
-// any ")", blank slot, "(" and beam break. Small before a grace note. At the
-// end of the text it stands on the middle line; with no note after it,
-// target -1 asks for the red warning on the middle line.
-void AccidentalTarget(const Document& doc, int i, int16_t& target, bool& small) {
-  if (i == doc.Length()) {
-    target = MiddleLine;
-    small = false;
-    return;
-  }
-  int j = i + 1;
-  for (char16_t c = doc.At(j); c == SlurClose || c == BlankSlot || c == GroupOpen || c == BeamBreak;
-       c = doc.At(j))
-    ++j;
-  small = doc.At(j) == u'0';
-  target = PositionIn(doc.At(j + 1), PitchLetters);
-  if (target == 0) {
-    target = -1;
-    small = false;
-  }
-}
 
 // The bracket text from after the "[" at BracketStart.Index up to (not
 // including) position end.
@@ -149,10 +125,7 @@ int WalkCharacter(Layout& L, int i) {
   } else if (c == BlankSlot) {
     Ilerle(L);
   } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
-    int16_t target = MiddleLine;
-    bool small = false;
-    AccidentalTarget(doc, i, target, small);
-    DrawAccidental(L, a, target, small ? 1 : 0);
+    DrawAccidentalToken(L, i, a);
   } else if (c == RestSign) {
     DrawRest(L, doc.At(i - 1));
   } else if (c == DotSign) {

@@ -1,5 +1,6 @@
 #include "render/WalkRules.h"
 
+#include "glyphs/Accidentals.h"
 #include "glyphs/Signs.h"
 #include "render/Caret.h"
 #include "render/Ilerle.h"
@@ -10,6 +11,7 @@ namespace ulvo {
 
 namespace {
 
+constexpr int16_t MiddleLine = 11;
 constexpr double QuarterTurn = 1.570795;
 constexpr double HalfTurn = 3.14159;
 
@@ -20,6 +22,28 @@ void ClosingHook(Layout& L) {
   const float y = L.pen.PenY;
   t.Arc(x + 84, y - page::GroupMarkTop, 60, ScreenRed, 0, QuarterTurn);
   t.Line(x + 144, y - page::GroupMarkBottom, x + 144, y - page::GroupMarkTop, ScreenRed);
+}
+
+// Where the accidental at i goes: on the pitch of the note after it, past
+// any ")", blank slot, "(" and beam break. Small before a grace note. At the
+// end of the text it stands on the middle line; with no note after it,
+// target -1 asks for the red warning on the middle line.
+void AccidentalTarget(const Document& doc, int i, int16_t& target, bool& small) {
+  if (i == doc.Length()) {
+    target = MiddleLine;
+    small = false;
+    return;
+  }
+  int j = i + 1;
+  for (char16_t c = doc.At(j); c == SlurClose || c == BlankSlot || c == GroupOpen || c == BeamBreak;
+       c = doc.At(j))
+    ++j;
+  small = doc.At(j) == u'0';
+  target = PositionIn(doc.At(j + 1), PitchLetters);
+  if (target == 0) {
+    target = -1;
+    small = false;
+  }
 }
 
 }  // namespace
@@ -72,6 +96,13 @@ void PlaceCaretIfAt(Layout& L, int i) {
   L.caret.CaretX = L.pen.PenX;
   L.caret.CaretY = L.pen.PenY;
   DrawCaret(L);
+}
+
+void DrawAccidentalToken(Layout& L, int i, int16_t a) {
+  int16_t target = MiddleLine;
+  bool small = false;
+  AccidentalTarget(L.doc, i, target, small);
+  DrawAccidental(L, a, target, small ? 1 : 0);
 }
 
 }  // namespace ulvo

@@ -19,6 +19,11 @@ void DrawPendingSignSlot(Layout& L);
 // A sign (1..3, position in SignSymbols): its slot, the box that clears the
 // sign area on the screen, and the sign.
 void DrawSignSlot(Layout& L, int16_t s);
+// The accidental a (1..8) at position i in its slot, on the pitch of the note
+// it belongs to: past any ")", blank slot, "(" and beam break to a duration
+// digit and its pitch letter; small before a grace note; on the middle line at
+// the end of the text, and red there when no note follows.
+void DrawAccidentalToken(Layout& L, int i, int16_t a);
 // When i is the cursor position, the caret is placed at the pen and drawn.
 void PlaceCaretIfAt(Layout& L, int i);
 
