@@ -30,10 +30,7 @@ void MainWindow::SetUpMainWindow() {
   const double dpr = screen ? screen->devicePixelRatio() : 1;
 
   // The page is as wide as the window allows and 1.414 times as tall.
-  const double clientWidth = WindowWidth - FrameWidth;
-  const double canvasWidth = clientWidth - ScrollBarWidth;
-  const double canvasHeight = canvasWidth * PageAspect;
-  canvas_ = std::make_unique<ScreenCanvas>(canvasWidth, canvasHeight, ppt * TwipsPerInch, dpr);
+  canvas_ = std::make_unique<ScreenCanvas>(page::CanvasWidth, page::CanvasHeight, ppt * TwipsPerInch, dpr);
   layout_ = std::make_unique<Layout>(doc_, *canvas_, platform_);
   editor_ = std::make_unique<Editor>(*layout_);
 
@@ -56,7 +53,7 @@ void MainWindow::SetUpMainWindow() {
   qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
 
   const int workArea = screen ? screen->availableGeometry().height() : TwipsToPixels(11520, ppt);
-  resize(TwipsToPixels(clientWidth, ppt), static_cast<int>(workArea * 0.99));
+  resize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99));
   scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, canvasHeight, ppt);
 
   layout_->widths = PenWidths::Screen();

@@ -14,6 +14,7 @@
 #include "app/QtPlatform.h"
 #include "qtdraw/ScreenCanvas.h"
 #include "render/Layout.h"
+#include "render/PageGeometry.h"
 #include "score/Document.h"
 #include "score/Editor.h"
 
@@ -23,10 +24,9 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   // Window and page sizes in twips.
-  static constexpr double WindowWidth = 12000;
-  static constexpr double FrameWidth = 120;  // both side borders of the window
-  static constexpr double ScrollBarWidth = 255;
-  static constexpr double PageAspect = 1.414;
+  static constexpr double WindowWidth = page::WindowWidth;
+  static constexpr double FrameWidth = page::WindowFrame;
+  static constexpr double ScrollBarWidth = page::ScrollBarWidth;
 
   // startupPath: a document to open instead of beginning a new one (may be empty).
   explicit MainWindow(std::string startupPath = {});

@@ -8,16 +8,13 @@
 #include "qtdraw/PageJobs.h"
 #include "qtdraw/ScreenCanvas.h"
 #include "render/DrawScore.h"
+#include "render/PageGeometry.h"
 #include "render/RecordingTarget.h"
 
 namespace ulvo::cli {
 
 namespace {
 
-// The page-shaped canvas of the main window: 12000 twips less the scroll bar
-// and the frame, 1.414 times as high as wide.
-constexpr double ScreenPageWidth = 11625;
-constexpr double ScreenPageHeight = ScreenPageWidth * 1.414;
 
 struct RenderOptions {
   std::optional<std::string> out;
@@ -100,7 +97,7 @@ int RenderPrinted(Document& doc, const CommonOptions& common, const RenderOption
 
 // The screen look: the canvas image, caret and red marks included.
 int RenderScreen(Document& doc, const CommonOptions& common, const RenderOptions& options) {
-  ScreenCanvas canvas(ScreenPageWidth, ScreenPageHeight, options.dpi);
+  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, options.dpi);
   StderrPlatform platform;
   Layout L(doc, canvas, platform);
   ApplyLayoutOptions(common, L);

@@ -29,6 +29,16 @@ inline constexpr float TimeUpperAbove = 900;      // top of the upper number
 inline constexpr float TimeLowerAbove = 660;      // top of the lower number
 inline constexpr float TimeFontSize = 11;
 
+// The screen canvas as the main window makes it: the window is 12000 twips
+// wide; less its frame and the scroll bar that is the page's width, and the
+// page is 1.414 times as tall as it is wide.
+inline constexpr double WindowWidth = 12000;
+inline constexpr double WindowFrame = 120;  // both side borders
+inline constexpr double ScrollBarWidth = 255;
+inline constexpr double PageAspect = 1.414;
+inline constexpr double CanvasWidth = WindowWidth - WindowFrame - ScrollBarWidth;
+inline constexpr double CanvasHeight = CanvasWidth * PageAspect;
+
 // x of the first slot of every system with n key-signature entries.
 inline constexpr float FirstSlotX(int keyEntries) { return 1440 + 240.0f * static_cast<float>(keyEntries); }
 // x of the end of the signature block (the time signature's slot).
