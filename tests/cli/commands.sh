@@ -1,25 +1,7 @@
 #!/usr/bin/env bash
 # ulvo-cli render and trace: traces of small scores, the pages they write,
 # and bad input answered with one line on stderr and status 2.
-set -u
-cli="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-ok() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL: $*"; }
-
-# run ARGS...: sets status, out and err.
-run() {
-  "$cli" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-}
-
-has_line() { grep -qxF -- "$1" <<<"$out"; }
+source "$(dirname "$0")/lib.sh"
 
 # A trace: the note head and bar line of "4S/", then the state after the walk.
 run trace --text "4S/"
@@ -108,5 +90,4 @@ for args in "${bad_cases[@]}"; do
 done
 if [ -z "$(ls "$work" | grep -v -e '\.ulv$' -e '^out$' -e '^err$')" ]; then ok; else fail "bad input wrote a file"; fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

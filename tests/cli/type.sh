@@ -1,25 +1,7 @@
 #!/usr/bin/env bash
 # ulvo-cli type: keys typed into a new or opened score, the calls and beeps of
 # every key, the state they leave, saving, and bad input.
-set -u
-cli="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-ok() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL: $*"; }
-
-# run ARGS...: sets status, out and err.
-run() {
-  "$cli" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-  out=$(cat "$work/out")
-  err=$(cat "$work/err")
-}
-
-has_line() { grep -qxF -- "$1" <<<"$out"; }
+source "$(dirname "$0")/lib.sh"
 # The lines after "key K" up to the next key line (or the final state).
 after_key() { awk -v k="key $1" '$0 == k {on = 1; next} /^key |^close$|^text "/ {on = 0} on' <<<"$out"; }
 state() { tail -n 5 <<<"$out"; }
@@ -79,5 +61,4 @@ done
 run type --text 4S -- ""
 if [ "$status" -eq 2 ] && [ -n "$err" ]; then ok; else fail "empty key: status $status"; fi
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
