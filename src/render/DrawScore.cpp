@@ -69,7 +69,9 @@ void OpenBracket(Layout& L, int i) {
   t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
   t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
   L.walk.BracketStart = {x, y, i};
-  L.walk.BracketState |= 1;
+  // Its text follows, up to its own quote, even when the bracket before it
+  // was never closed by a "]": a bracket text is never drawn as notes.
+  L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
 }
 
 void CloseBracket(Layout& L) {

@@ -171,6 +171,13 @@ TEST(Walk, BracketWithText) {
   EXPECT_EQ(t.screen.ForeColor, Black);
 }
 
+TEST(Walk, ABracketOpenedBeforeTheLastIsClosedKeepsItsText) {
+  TestPage t;
+  const std::vector<std::string> walked = Draw(t, u"[1.\"4S[4L4T\"4d]");
+  EXPECT_TRUE(Contains(walked, "text 1560 1200 9 \"4L4T\""));
+  EXPECT_EQ(Matching(walked, "circle").size(), 2u);  // the heads of S and d only
+}
+
 TEST(Walk, UnclosedBracketTextIsShownBesideTheBracket) {
   TestPage t;
   std::vector<std::string> expected = {"circle 1500 1860 60 2 0 0", "line 1560 1860 1560 1440 2 0",
