@@ -2,6 +2,7 @@
 // A document drawn on recording targets, for the fuzz targets: no screen, no
 // windows, every beep and message swallowed.
 #include "platform/Platform.h"
+#include "render/DrawScore.h"
 #include "render/Layout.h"
 #include "render/RecordingTarget.h"
 #include "score/Document.h"
@@ -21,6 +22,17 @@ struct FuzzPage {
     printer.FillStyle = 1;
   }
 };
+
+// Whether the document's text, laid out afresh on a page of its own, runs
+// past the last system.
+inline bool Overflows(const Document& doc) {
+  FuzzPage fresh;
+  fresh.doc.ScoreText = doc.ScoreText;
+  fresh.doc.KeySignature = doc.KeySignature;
+  fresh.doc.UpdateLineSlots();
+  DrawScore(fresh.layout);
+  return fresh.layout.walk.PageFull;
+}
 
 // Bytes as UTF-16 code units, two at a time (an odd last byte alone).
 inline std::u16string TextFromBytes(const uint8_t* data, size_t size) {

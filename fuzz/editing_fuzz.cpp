@@ -1,6 +1,9 @@
 // Key sequences through the character and key handlers, starting from an
 // arbitrary text. After every key: the cursor is within the text on a token
-// boundary, and outside bracket texts only code characters stand.
+// boundary, outside bracket texts only code characters stand, and the text
+// fits the page: the page-full take-back leaves nothing that overflows.
+// A text given from outside may already be over-full; then the keys that
+// keep it so (and undo back to it) are let be.
 #include <cstdint>
 
 #include "FuzzPage.h"
@@ -20,18 +23,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static constexpr uint16_t keys[] = {KeyBackspace, KeyDelete, KeyLeft, KeyRight, KeyUp, KeyDown};
   static constexpr char16_t typed[] = u"QXYZDRMFSLTdrmfsltuvwqx12487560/|{}!$*#+=-bB[\"]()3 ?.,\\sox@a\u00AB";
   const bool startedWellFormed = IsWellFormedScore(page.doc.ScoreText);
+  const bool startedOverFull = page.layout.walk.PageFull;
+  bool overFull = startedOverFull;
   for (size_t i = 1 + textBytes; i + 1 < size; i += 2) {
     const uint8_t kind = data[i];
     const uint8_t value = data[i + 1];
+    bool history = false;
     if (kind < 96) editor.OnCharacter(typed[value % (std::size(typed) - 1)]);
     else if (kind < 176) editor.OnKey(keys[value % std::size(keys)]);
-    else if (kind < 200) editor.Undo();
-    else if (kind < 224) editor.Redo();
+    else if (kind < 200) history = true, editor.Undo();
+    else if (kind < 224) history = true, editor.Redo();
     else editor.OnCharacter(static_cast<uint16_t>(value | (kind << 8)));
     const Document& d = page.doc;
     if (d.CursorPos < 0 || d.CursorPos > d.Length()) __builtin_trap();
     if (startedWellFormed && !IsOnTokenBoundary(d)) __builtin_trap();
     if (startedWellFormed && !IsWellFormedScore(d.ScoreText)) __builtin_trap();
+    const bool mayOverflow = overFull || (history && startedOverFull);
+    overFull = fuzz::Overflows(d);
+    if (!mayOverflow && (page.layout.walk.PageFull || overFull)) __builtin_trap();
   }
   return 0;
 }

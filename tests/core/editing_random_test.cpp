@@ -1,5 +1,6 @@
 // Long random key sequences: after every key the cursor stands on a token
-// boundary inside the text and the text keeps its form; undoing everything
+// boundary inside the text, the text keeps its form and fits the page (the
+// page-full take-back leaves nothing that overflows); undoing everything
 // gives back the text the typing began with.
 #include <gtest/gtest.h>
 
@@ -33,10 +34,25 @@ std::vector<std::string> KeyPool() {
   return pool;
 }
 
+// Whether the text, laid out afresh on a page of its own, runs past the last
+// system.
+bool Overflows(const Document& doc) {
+  testing::TestPage fresh;
+  fresh.doc.ScoreText = doc.ScoreText;
+  fresh.doc.KeySignature = doc.KeySignature;
+  fresh.doc.UpdateLineSlots();
+  DrawScore(fresh.layout);
+  return fresh.layout.walk.PageFull;
+}
+
+// A text read from a file may already overflow the page; then the keys that
+// leave it so, and undo back to it, are let be.
 void TypeAtRandom(unsigned seed, const std::u16string& start, int keys) {
   testing::TestPage page;
   page.Set(start, 0);
   DrawScore(page.layout);
+  const bool startedOverFull = page.layout.walk.PageFull;
+  bool overFull = startedOverFull;
   Editor editor(page.layout);
   const std::vector<std::string> pool = KeyPool();
   std::mt19937 random(seed);
@@ -45,12 +61,17 @@ void TypeAtRandom(unsigned seed, const std::u16string& start, int keys) {
   for (int n = 0; n < keys; ++n) {
     const std::string& key = pool[pick(random)];
     pressed += key + " ";
+    const std::string before = U16ToUtf8(page.doc.ScoreText) + " at " + std::to_string(page.doc.CursorPos);
     PressKey(editor, key);
     page.ClearCalls();
     const Document& d = page.doc;
     ASSERT_TRUE(d.CursorPos >= 0 && d.CursorPos <= d.Length()) << pressed;
     ASSERT_TRUE(IsOnTokenBoundary(d)) << U16ToUtf8(d.ScoreText) << " at " << d.CursorPos << "\nkeys " << pressed;
     ASSERT_TRUE(IsWellFormedScore(d.ScoreText)) << U16ToUtf8(d.ScoreText) << "\nkeys " << pressed;
+    const bool mayOverflow = overFull || ((key == "Undo" || key == "Redo") && startedOverFull);
+    overFull = Overflows(d);
+    ASSERT_TRUE(mayOverflow || (!page.layout.walk.PageFull && !overFull))
+        << "before " << before << "\nafter " << U16ToUtf8(d.ScoreText) << " at " << d.CursorPos << "\nkeys " << pressed;
   }
   while (editor.CanUndo()) editor.Undo();
   EXPECT_EQ(U16ToUtf8(page.doc.ScoreText), U16ToUtf8(start));
@@ -60,6 +81,14 @@ TEST(RandomTyping, KeepsTheCursorAndTheTextInShape) {
   TypeAtRandom(1, u"", 1500);
   TypeAtRandom(2, u"", 1500);
   TypeAtRandom(3, u"#4S(8L8M)'[1.\"4F]/4?", 1500);
+}
+
+TEST(RandomTyping, KeepsTheTextOnThePage) {
+  std::u16string nearlyFull;
+  for (int n = 0; n < 470; ++n) nearlyFull += n % 2 ? u"8S" : u"4L";
+  TypeAtRandom(4, nearlyFull, 1500);
+  // Over-full from the start, as a hand-edited file can be.
+  TypeAtRandom(5, nearlyFull + nearlyFull.substr(0, 40), 1500);
 }
 
 }  // namespace
