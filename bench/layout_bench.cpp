@@ -1,0 +1,41 @@
+// The layout walk alone: the whole page drawn onto the recording target,
+// which only notes each call. A quarter, half and whole page show how the
+// time grows with the score.
+#include <benchmark/benchmark.h>
+
+#include "BenchScores.h"
+#include "render/DrawScore.h"
+#include "render/RecordingTarget.h"
+
+namespace ulvo::bench {
+namespace {
+
+void LayoutOnRecording(benchmark::State& state, const char* score, double fraction) {
+  Document doc = LoadScore(score);
+  doc.ScoreText = FirstPart(doc.ScoreText, fraction);
+  doc.CursorPos = doc.Length();
+  RecordingTarget screen;
+  QuietPlatform platform;
+  Layout L(doc, screen, platform);
+  for (auto _ : state) {
+    screen.calls.clear();
+    DrawScore(L);
+    benchmark::DoNotOptimize(screen.calls.data());
+  }
+  if (L.walk.PageFull) state.SkipWithError("the score does not fit on the page");
+  state.counters["calls"] = static_cast<double>(screen.calls.size());
+  state.counters["chars"] = static_cast<double>(doc.Length());
+}
+
+BENCHMARK_CAPTURE(LayoutOnRecording, dense_quarter, "dense", 0.25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, dense_half, "dense", 0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, dense_full, "dense", 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, quarters_quarter, "quarters", 0.25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, quarters_half, "quarters", 0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, quarters_full, "quarters", 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, brackets_quarter, "brackets", 0.25)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, brackets_half, "brackets", 0.5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayoutOnRecording, brackets_full, "brackets", 1.0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ulvo::bench
