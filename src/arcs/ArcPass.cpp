@@ -28,6 +28,14 @@ constexpr float SecondStrokeWider = 1.275f;  // radius of the second stroke, mor
 constexpr float SecondStrokeShift = 1.5f;    // its centre moved off the arc
 constexpr float TupletFontSize = 8;
 
+// Whether the token after position from is a bracket opening with its text
+// (a duration digit may stand before the "["): it takes no room, even when
+// its closing quote is missing and it runs to the end of the text.
+bool IsBracketOpening(const Document& doc, int from) {
+  const int k = IsDurationDigit(doc.At(from + 1)) ? from + 2 : from + 1;
+  return doc.At(k) == BracketOpen;
+}
+
 }  // namespace
 
 void ArcPass(Layout& L) {
@@ -38,8 +46,10 @@ void ArcPass(Layout& L) {
   const int length = L.doc.Length();
   int p = 0;
   while (p < length) {
+    const int from = p;
     BirAdimSaga(text, p);
     const char16_t c = L.doc.At(p);
+    if (IsBracketOpening(L.doc, from)) continue;
     if (c == GroupOpen) {
       // A slur never starts at the right margin: the walk broke the line here.
       if (L.pen.PenX >= page::BreakX) {
@@ -54,7 +64,10 @@ void ArcPass(Layout& L) {
       if (walk.GroupStartIndex > 0 && walk.GroupStartY == L.pen.PenY)
         DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY);
       walk.GroupStartIndex = 0;
-    } else if (c != BeamBreak && !IsGroupSymbol(c)) {
+    } else if (TakesASlot(c)) {
+      // Characters the walk passes over without a slot (a stray digit, a
+      // character of no alphabet) take none here either, so that a damaged
+      // text never runs out of page in this pass alone.
       Ilerle(L);
     }
   }

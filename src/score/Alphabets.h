@@ -54,5 +54,13 @@ inline bool IsGroupSymbol(char16_t c) { return IsIn(c, GroupSymbols); }
 inline bool IsSign(char16_t c) { return IsIn(c, SignSymbols); }
 // "(", ")", "3", "]", the bracket characters and the beam break take no slot.
 inline bool IsZeroWidth(char16_t c) { return IsGroupSymbol(c) || c == BeamBreak; }
+// The characters that take a slot of their own wherever they stand: a note's
+// pitch letter, the rest sign, the dot, accidentals, bar symbols, the blank
+// slot, signs and the pending sign. A duration digit takes none (its note's
+// letter does), nor does a character of no alphabet.
+inline bool TakesASlot(char16_t c) {
+  return IsPitchLetter(c) || c == RestSign || c == DotSign || IsAccidental(c) || IsBarSymbol(c) ||
+         c == BlankSlot || IsSign(c) || c == PendingSign;
+}
 
 }  // namespace ulvo
