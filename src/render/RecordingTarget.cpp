@@ -9,7 +9,7 @@ namespace ulvo {
 
 void RecordingTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
                            bool box) {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();  // built in place: no copy per call
   c.kind = box ? DrawCall::Kind::Box : DrawCall::Kind::Line;
   c.x1 = x1; c.y1 = y1; c.x2 = x2; c.y2 = y2;
   c.width = DrawWidth;
@@ -17,11 +17,10 @@ void RecordingTarget::Line(float x1, float y1, float x2, float y2, std::optional
   c.filled = box && FillStyle == 0;
   c.fillColour = FillColor;
   c.notXor = DrawMode == DrawModeNotXor;
-  calls.push_back(std::move(c));
 }
 
 void RecordingTarget::Circle(float x, float y, float radius, std::optional<Colour> colour) {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();
   c.kind = DrawCall::Kind::Circle;
   c.x1 = x; c.y1 = y; c.radius = radius;
   c.width = DrawWidth;
@@ -29,29 +28,26 @@ void RecordingTarget::Circle(float x, float y, float radius, std::optional<Colou
   c.filled = FillStyle == 0;
   c.fillColour = FillColor;
   c.notXor = DrawMode == DrawModeNotXor;
-  calls.push_back(std::move(c));
 }
 
 void RecordingTarget::Arc(float x, float y, float radius, std::optional<Colour> colour,
                           double start, double end, double aspect) {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();
   c.kind = DrawCall::Kind::Arc;
   c.x1 = x; c.y1 = y; c.radius = radius;
   c.start = start; c.end = end; c.aspect = aspect;
   c.width = DrawWidth;
   c.colour = colour.value_or(ForeColor);
   c.notXor = DrawMode == DrawModeNotXor;
-  calls.push_back(std::move(c));
 }
 
 void RecordingTarget::Print(std::u16string_view text) {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();
   c.kind = DrawCall::Kind::Text;
   c.x1 = CurrentX; c.y1 = CurrentY;
   c.fontSize = FontSize;
   c.colour = ForeColor;
-  c.text = std::u16string(text);
-  calls.push_back(std::move(c));
+  c.text.assign(text);
 }
 
 // A fixed advance of 0.55 em per character keeps traces independent of fonts.
@@ -59,19 +55,17 @@ float RecordingTarget::TextWidth(std::u16string_view text) {
   return static_cast<float>(text.size()) * FontSize * 20.0f * 0.55f;
 }
 
-void RecordingTarget::Clear() { calls.push_back(DrawCall{}); }
+void RecordingTarget::Clear() { calls.emplace_back(); }
 
 void RecordingTarget::RecordBeep() {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();
   c.kind = DrawCall::Kind::Beep;
-  calls.push_back(std::move(c));
 }
 
 void RecordingTarget::RecordMessage(std::u16string_view text) {
-  DrawCall c;
+  DrawCall& c = calls.emplace_back();
   c.kind = DrawCall::Kind::Message;
-  c.text = std::u16string(text);
-  calls.push_back(std::move(c));
+  c.text.assign(text);
 }
 
 std::string TraceNumber(double value) {

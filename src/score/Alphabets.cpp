@@ -2,13 +2,6 @@
 
 namespace ulvo {
 
-int16_t PositionIn(char16_t ch, std::u16string_view alphabet) {
-  if (ch == NoChar) return 0;
-  for (std::size_t k = 0; k < alphabet.size(); ++k)
-    if (alphabet[k] == ch) return static_cast<int16_t>(k + 1);
-  return 0;
-}
-
 bool IndexIn(char16_t ch, std::u16string_view alphabet, int16_t& position) {
   const int16_t found = PositionIn(ch, alphabet);
   position = found ? found : static_cast<int16_t>(alphabet.size() + 1);

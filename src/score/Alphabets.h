@@ -42,8 +42,16 @@ bool IndexIn(char16_t ch, std::u16string_view alphabet, int16_t& position);
 // never found.
 bool IndexIn(std::u16string_view ch, std::u16string_view alphabet, int16_t& position);
 
-// Position in the alphabet, or 0 when not in it.
-int16_t PositionIn(char16_t ch, std::u16string_view alphabet);
+// Position in the alphabet, or 0 when not in it. Inline: the walk asks it
+// for nearly every character, and with a constant alphabet the search
+// becomes a few comparisons.
+inline int16_t PositionIn(char16_t ch, std::u16string_view alphabet) {
+  if (ch == NoChar) return 0;
+#pragma GCC unroll 32
+  for (std::size_t k = 0; k < alphabet.size(); ++k)
+    if (alphabet[k] == ch) return static_cast<int16_t>(k + 1);
+  return 0;
+}
 inline bool IsIn(char16_t ch, std::u16string_view alphabet) { return PositionIn(ch, alphabet) != 0; }
 
 inline bool IsPitchLetter(char16_t c) { return IsIn(c, PitchLetters); }
