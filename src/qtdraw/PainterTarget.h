@@ -4,10 +4,16 @@
 // device pixels by the device's resolution; DrawWidth is multiplied by a
 // width scale (1 on the screen at 96 DPI, and for paper the widths are those
 // of a 600 DPI printer, scaled to the device).
+#include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <memory>
+#include <optional>
 
+#include "qtdraw/ShapeCache.h"
+#include "qtdraw/TextCache.h"
 #include "render/DrawTarget.h"
 
 namespace ulvo {
@@ -32,6 +38,14 @@ class PainterTarget : public DrawTarget {
   // Antialiasing for normal drawing (never for not-xor drawing).
   bool antialias = true;
 
+  // For a raster image that is drawn again and again (the screen canvas):
+  // lines along the pixel axes are filled as crisp rectangles, every other
+  // shape and every text box is stamped from a picture kept from the first
+  // time it was drawn, and texts are laid out once. Printers, PDF and SVG
+  // pages keep their shapes and texts as vectors.
+  void ReuseDrawing(bool on);
+  ShapeCache* shapes() { return shapes_.get(); }
+
  protected:
   QPainter* painter_ = nullptr;
   double scale_ = 1.0 / 15.0;
@@ -39,15 +53,34 @@ class PainterTarget : public DrawTarget {
 
  private:
   void PreparePen(Colour colour);
+  void PrepareBrush(bool filled, Colour fill);
+  // The painter's antialiasing, set only when it changes.
+  void SetAntialias(bool on);
   void PrepareFont();
   QPointF Map(float x, float y) const { return QPointF(x * scale_, y * scale_); }
+  // Antialiased drawing: in copy mode, when antialias is on.
+  bool Smooth() const { return DrawMode != DrawModeNotXor && antialias; }
+  // Lines and arcs in copy mode on a raster image with ReuseDrawing.
+  bool Stamping() const { return shapes_ && DrawMode != DrawModeNotXor; }
+  void FillAxisLine(float x1, float y1, float x2, float y2);
+  // The background box of opaque text.
+  void TextBox(QPointF topLeft, double width, double height);
+  ShapeKey KeyFor(ShapeKey::Kind kind) const;
 
-  // The pen and font are rebuilt only when what they depend on changes.
+  // The pen, brush and font are rebuilt only when what they depend on changes.
   Colour penColour_ = 0xFFFFFFFFu;
   int16_t penWidth_ = -1;
   int16_t penMode_ = -1;
+  double penPixels_ = 1;  // the pen's width in device pixels
+  int painterAntialias_ = -1;  // -1 unknown, else whether the painter antialiases
+  int brushState_ = -1;   // -1 unknown, 0 none, 1 filled with brushColour_
+  Colour brushColour_ = 0;
   float fontSize_ = -1;
+  float painterFontSize_ = -1;  // the font the painter holds
   QFont font_;
+  std::optional<QFontMetricsF> metrics_;
+  std::unique_ptr<ShapeCache> shapes_;
+  std::unique_ptr<TextCache> texts_;
 };
 
 QColor ToQColor(Colour c);

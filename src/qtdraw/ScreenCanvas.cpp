@@ -14,6 +14,8 @@ ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logical
   image_.fill(Qt::white);
   painter_ = std::make_unique<QPainter>(&image_);
   Attach(painter_.get(), pixelsPerTwip, devicePixelRatio * logicalDpi / 96.0);
+  // Every keystroke draws the page again, nearly all of it as before.
+  ReuseDrawing(true);
   FontTransparent = false;
   BackColor = White;
 }
