@@ -10,6 +10,7 @@ namespace ulvo {
 namespace {
 constexpr double TwoPi = 6.283185307179586;
 constexpr Colour NoColour = 0xFFFFFFFFu;
+constexpr double CurveTolerance = 0.1;  // device pixels between an arc and its chords
 }
 
 QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -174,9 +175,12 @@ void PainterTarget::Arc(float x, float y, float radius, std::optional<Colour> co
   if (Stamping() && shapes_->StampIfKept(*painter_, key, centre)) return;
 
   // The curve through the points (cx + a cos t, cy - b sin t) for t from start
-  // to start + span, so that both ends land exactly where the angles say.
-  const double extent = std::max(a, b) * span;
-  const int segments = std::clamp(static_cast<int>(extent / 2.0), 8, 720);
+  // to start + span, so that both ends land exactly where the angles say. The
+  // steps in t are as long as keeps every chord within CurveTolerance of the
+  // curve (its bend is at most the larger semi-axis): a small curve gets few.
+  const double bend = std::max({a, b, CurveTolerance});
+  const double step = std::sqrt(8 * CurveTolerance / bend);
+  const int segments = std::clamp(static_cast<int>(std::ceil(span / step)), 8, 720);
   auto curve = [=](QPointF c) {
     QPainterPath path(QPointF(c.x() + a * std::cos(start), c.y() - b * std::sin(start)));
     for (int k = 1; k <= segments; ++k) {
