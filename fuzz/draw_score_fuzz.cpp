@@ -1,8 +1,22 @@
-// Any text, key signature and cursor laid out on the screen and the printer.
+// Any text, key signature and cursor laid out on the screen and the printer:
+// both walks run out of page alike, and while the page holds the text the
+// caret stands on one of its systems, within the margins.
+#include <cmath>
 #include <cstdint>
 
 #include "FuzzPage.h"
 #include "render/DrawScore.h"
+#include "render/PageGeometry.h"
+
+namespace {
+
+bool CaretOnThePage(const ulvo::Caret& c) {
+  using namespace ulvo::page;
+  return std::isfinite(c.CaretX) && c.CaretX >= SystemStartX && c.CaretX <= BreakX &&
+         c.CaretY >= FirstSystemY && c.CaretY <= LastSystemY;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ulvo;
@@ -20,7 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.doc.ScoreText = fuzz::TextFromBytes(data + 4, size - 4);
   page.doc.CursorPos = page.doc.Length() == 0 ? 0 : data[1] % (page.doc.Length() + 1);
   DrawScore(page.layout);
+  const bool screenFull = page.layout.walk.PageFull;
+  if (!screenFull && !CaretOnThePage(page.layout.caret)) __builtin_trap();
+  page.layout.walk.PageFull = false;
   page.UsePrinter();
   DrawScore(page.layout);
+  if (page.layout.walk.PageFull != screenFull) __builtin_trap();
   return 0;
 }

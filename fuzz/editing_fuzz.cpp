@@ -11,12 +11,16 @@
 #include "score/Editor.h"
 #include "score/TextChecks.h"
 
+// Input: the starting text's byte count n, how often it is repeated (1 to
+// 16, so that a page can start nearly or over full), n bytes of UTF-16 text,
+// then one byte pair per key.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ulvo;
-  if (size < 2) return 0;
+  if (size < 3) return 0;
   fuzz::FuzzPage page;
-  const size_t textBytes = std::min<size_t>(data[0], size - 1);
-  page.doc.ScoreText = fuzz::TextFromBytes(data + 1, textBytes);
+  const size_t textBytes = std::min<size_t>(data[0], size - 2);
+  const std::u16string piece = fuzz::TextFromBytes(data + 2, textBytes);
+  for (int r = 0; r <= data[1] % 16; ++r) page.doc.ScoreText += piece;
   page.doc.CursorPos = 0;
   Editor editor(page.layout);
   DrawScore(page.layout);
@@ -25,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool startedWellFormed = IsWellFormedScore(page.doc.ScoreText);
   const bool startedOverFull = page.layout.walk.PageFull;
   bool overFull = startedOverFull;
-  for (size_t i = 1 + textBytes; i + 1 < size; i += 2) {
+  std::u16string text = page.doc.ScoreText;  // as last checked
+  for (size_t i = 2 + textBytes; i + 1 < size; i += 2) {
     const uint8_t kind = data[i];
     const uint8_t value = data[i + 1];
     bool history = false;
@@ -39,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (startedWellFormed && !IsOnTokenBoundary(d)) __builtin_trap();
     if (startedWellFormed && !IsWellFormedScore(d.ScoreText)) __builtin_trap();
     const bool mayOverflow = overFull || (history && startedOverFull);
-    overFull = fuzz::Overflows(d);
+    if (d.ScoreText != text) {
+      text = d.ScoreText;
+      overFull = fuzz::Overflows(d);
+    }
     if (!mayOverflow && (page.layout.walk.PageFull || overFull)) __builtin_trap();
   }
   return 0;
