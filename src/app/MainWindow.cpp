@@ -54,7 +54,7 @@ void MainWindow::SetUpMainWindow() {
 
   const int workArea = screen ? screen->availableGeometry().height() : TwipsToPixels(11520, ppt);
   resize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99));
-  scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, canvasHeight, ppt);
+  scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
 
   layout_->widths = PenWidths::Screen();
   layout_->BeamSlopeFixed = false;
