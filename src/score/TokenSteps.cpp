@@ -18,11 +18,12 @@ void BirAdimSaga(std::u16string_view text, int& p) {
 void BirAdimSola(std::u16string_view text, int& p) {
   if (p < 1) return;
   if (CharAt(text, p) == BracketTextEnd) {
-    // Back to the "[" of this bracket text. A quote without a "[" before it
-    // (a damaged text) is a token of its own, so that Backspace over it can
-    // never take the rest of the score with it.
-    int k = p;
-    while (k > 1 && CharAt(text, k) != BracketOpen) --k;
+    // Back to the "[" of this bracket text: the nearest one, with no other
+    // quote between (a bracket text ends at its first quote). A quote without
+    // its own "[" (a damaged text) is a token of its own, so that Backspace
+    // over it can never take the rest of the score with it.
+    int k = p - 1;
+    while (k > 1 && CharAt(text, k) != BracketOpen && CharAt(text, k) != BracketTextEnd) --k;
     if (CharAt(text, k) == BracketOpen) p = k;
   }
   --p;

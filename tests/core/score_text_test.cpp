@@ -86,6 +86,10 @@ TEST(TokenSteps, DamagedBracketTextsStayInsideTheText) {
   p = 1;
   BirAdimSola(u"\"", p);
   EXPECT_EQ(p, 0);
+  // Nor one that follows a whole bracket opening and some notes.
+  p = 8;
+  BirAdimSola(u"[a\"4S4L\"", p);
+  EXPECT_EQ(p, 7);
   // Stepping from the end and from the start of an empty text.
   p = 0;
   BirAdimSola(u"", p);
