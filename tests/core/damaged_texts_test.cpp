@@ -10,7 +10,6 @@
 #include "render/DrawScore.h"
 #include "render/PageGeometry.h"
 #include "score/Document.h"
-#include "score/Utf.h"
 #include "support/TestPage.h"
 
 namespace ulvo::testing {
