@@ -25,17 +25,24 @@ std::size_t RecordsToRead(int16_t count, const std::vector<double>& table, std::
 
 }  // namespace
 
+// The tables keep their room from one glyph to the next: sized to the
+// glyph's records and written in place.
 void StoreOutline(OutlineTables& tables, const GlyphOutline& glyph) {
   if (!glyph.arcs.empty()) {
-    tables.OutlineArcs.clear();
-    for (const ArcRecord& a : glyph.arcs)
-      tables.OutlineArcs.insert(tables.OutlineArcs.end(),
-                                {a.X, a.Y, a.Radius, a.Aspect, a.StartDeg, a.EndDeg});
+    tables.OutlineArcs.resize(ArcFields * glyph.arcs.size());
+    double* out = tables.OutlineArcs.data();
+    for (const ArcRecord& a : glyph.arcs) {
+      out[0] = a.X; out[1] = a.Y; out[2] = a.Radius; out[3] = a.Aspect; out[4] = a.StartDeg; out[5] = a.EndDeg;
+      out += ArcFields;
+    }
   }
   if (!glyph.lines.empty()) {
-    tables.OutlineLines.clear();
-    for (const LineRecord& l : glyph.lines)
-      tables.OutlineLines.insert(tables.OutlineLines.end(), {l.X1, l.Y1, l.X2, l.Y2});
+    tables.OutlineLines.resize(LineFields * glyph.lines.size());
+    double* out = tables.OutlineLines.data();
+    for (const LineRecord& l : glyph.lines) {
+      out[0] = l.X1; out[1] = l.Y1; out[2] = l.X2; out[3] = l.Y2;
+      out += LineFields;
+    }
   }
 }
 
