@@ -41,10 +41,10 @@ const std::vector<MenuSpec>& MenuTable() {
 }
 
 void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::string_view)>& command) {
-  for (const MenuSpec& spec : MenuTable()) {
-    QMenu* menu = bar.addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(QString::fromUtf8(spec.name));
-    for (const MenuItem& item : spec.items) {
+  for (const MenuSpec& menuDef : MenuTable()) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(menuDef.caption));
+    menu->setObjectName(QString::fromUtf8(menuDef.name));
+    for (const MenuItem& item : menuDef.items) {
       QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator()
                                                               : menu->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(QString::fromUtf8(item.name));
