@@ -1,26 +1,13 @@
 #pragma once
-// A document drawn on recording targets, for the fuzz targets: no screen, no
-// windows, every beep and message swallowed.
-#include "platform/Platform.h"
-#include "render/DrawScore.h"
-#include "render/Layout.h"
-#include "render/RecordingTarget.h"
-#include "score/Document.h"
+// The recording page for the fuzz targets: no screen, no windows, every beep
+// and message counted but kept out of the drawing calls.
+#include "render/RecordingPage.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo::fuzz {
 
-struct FuzzPage {
-  Document doc;
-  RecordingTarget screen;
-  RecordingTarget printer;
-  Platform platform;
-  Layout layout{doc, screen, platform};
-
-  void UsePrinter() {
-    layout.DrawTarget = &printer;
-    layout.widths = PenWidths::Printer();
-    printer.FillStyle = 1;
-  }
+struct FuzzPage : RecordingPage {
+  FuzzPage() { platform.log = nullptr; }
 };
 
 // Whether the document's text, laid out afresh on a page of its own, runs
@@ -30,8 +17,7 @@ inline bool Overflows(const Document& doc) {
   fresh.doc.ScoreText = doc.ScoreText;
   fresh.doc.KeySignature = doc.KeySignature;
   fresh.doc.UpdateLineSlots();
-  DrawScore(fresh.layout);
-  return fresh.layout.walk.PageFull;
+  return DrawScore(fresh.layout).PageFull;
 }
 
 // Bytes as UTF-16 code units, two at a time (an odd last byte alone).

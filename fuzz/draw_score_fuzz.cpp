@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzPage.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
 
 namespace {
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     page.doc.KeySignature.Accidental[static_cast<size_t>(e)] = static_cast<int16_t>(1 + (data[1] + e) % 8);
     page.doc.KeySignature.Pitch[static_cast<size_t>(e)] = static_cast<int16_t>(1 + (data[2] * 7 + e) % 23);
   }
-  page.layout.BeamSlopeFixed = data[3] & 1;
+  page.layout.options.BeamSlopeFixed = data[3] & 1;
   page.doc.UpdateLineSlots();
   page.doc.ScoreText = fuzz::TextFromBytes(data + 4, size - 4);
   page.doc.CursorPos = page.doc.Length() == 0 ? 0 : data[1] % (page.doc.Length() + 1);

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "FuzzPage.h"
-#include "render/DrawScore.h"
-#include "score/Editor.h"
+#include "walk/DrawScore.h"
+#include "edit/Editor.h"
 #include "score/TextChecks.h"
 
 // Input: the starting text's byte count n, how often it is repeated (1 to

@@ -5,7 +5,7 @@
 
 #include "FuzzPage.h"
 #include "document/FileFormat.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ulvo;

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "score/Editor.h"
+#include "edit/Editor.h"
 
 namespace ulvo {
 

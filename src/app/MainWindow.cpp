@@ -10,7 +10,7 @@
 
 #include "app/Menus.h"
 #include "app/Twips.h"
-#include "beams/SlopeForm.h"
+#include "document/SlopeForm.h"
 #include "document/DocumentCommands.h"
 #include "document/PrintScore.h"
 #include "document/SignatureForm.h"
@@ -57,7 +57,7 @@ void MainWindow::SetUpMainWindow() {
   scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
 
   layout_->widths = PenWidths::Screen();
-  layout_->BeamSlopeFixed = false;
+  layout_->options.BeamSlopeFixed = false;
   layout_->walk.PageFull = false;
   doc_.TimeSignature = {4, 4};
   doc_.KeySignature.Last = -1;

@@ -16,7 +16,7 @@
 #include "render/Layout.h"
 #include "render/PageGeometry.h"
 #include "score/Document.h"
-#include "score/Editor.h"
+#include "edit/Editor.h"
 
 namespace ulvo {
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "beams/SlopeForm.h"
+#include "document/SlopeForm.h"
 
 namespace ulvo {
 

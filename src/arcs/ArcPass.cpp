@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "render/Ilerle.h"
+#include "render/LeastSquares.h"
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
+#include "render/WalkRules.h"
 #include "score/TokenSteps.h"
 
 namespace ulvo {
@@ -17,11 +19,10 @@ constexpr float ArcUnit = 60;          // twips, both ways; one slot is 4 units
 constexpr int UnitsPerSlot = 4;
 constexpr float FirstHeadDX = 300;     // from the "(" to the first head's centre
 constexpr double Sqrt3 = 1.7320508075688772;
-// A sixth, a third, two thirds and five sixths of a turn, with pi as 3.14159.
-constexpr double SixthTurn = 1.0471966666666666;
-constexpr double ThirdTurn = 2.094393333333333;
-constexpr double TwoThirdsTurn = 4.188786666666666;
-constexpr double FiveSixthsTurn = 5.2359833333333325;
+using page::FiveSixthsTurn;
+using page::SixthTurn;
+using page::ThirdTurn;
+using page::TwoThirdsTurn;
 constexpr float Lift = 2;              // the circle moved off the notes, in pitch steps
 constexpr float TupletLift = 4;
 constexpr float SecondStrokeWider = 1.275f;  // radius of the second stroke, more
@@ -51,11 +52,7 @@ void ArcPass(Layout& L) {
     const char16_t c = L.doc.At(p);
     if (IsBracketOpening(L.doc, from)) continue;
     if (c == GroupOpen) {
-      // A slur never starts at the right margin: the walk broke the line here.
-      if (L.pen.PenX >= page::BreakX) {
-        Ilerle(L);
-        L.pen.PenX -= page::StepWidth;
-      }
+      KeepGroupOffMargin(L);  // where the walk broke the line
       walk.GroupStartIndex = p;
       walk.GroupStartY = L.pen.PenY;
       walk.GroupStartX = L.pen.PenX;
@@ -74,30 +71,22 @@ void ArcPass(Layout& L) {
 }
 
 void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
-  L.arc.ArcIsTuplet = L.doc.At(endIndex) == TripletClose;
-  CollectArcNotes(L, startIndex, endIndex);
-  if (L.arc.ArcNoteCount < 2) {
+  const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
+  if (notes.ArcNoteCount < 2) {
     L.platform.Beep();
     return;
   }
-  FitArcLine(L);
-  PlaceArc(L);
-  ArcGeometry(L);
-  StrokeArc(L, startX, startY);
+  StrokeArc(L, ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes))), startX, startY);
 }
 
-void CollectArcNotes(Layout& L, int startIndex, int endIndex) {
-  ArcState& a = L.arc;
-  const Document& doc = L.doc;
-  a.ArcNoteCount = 0;
-  a.ArcNoteX.clear();
-  a.ArcNotePitch.clear();
-  a.ArcStemSum = 0;
+ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex) {
+  ArcNotes a;
+  a.ArcIsTuplet = CharAt(text, endIndex) == TripletClose;
   int u = 0;
-  const int end = std::min(endIndex, doc.Length());
+  const int end = std::min(endIndex, static_cast<int>(text.size()));
   for (int i = std::max(startIndex, 1); i <= end; ++i) {
-    const char16_t c = doc.At(i);
-    a.ArcStemSum += L.walk.Stem(i);
+    const char16_t c = CharAt(text, i);
+    a.ArcStemSum += walk.Stem(i);
     if (const int16_t p = PositionIn(c, PitchLetters)) {
       a.ArcNoteX.push_back(u);
       a.ArcNotePitch.push_back(p);
@@ -106,42 +95,31 @@ void CollectArcNotes(Layout& L, int startIndex, int endIndex) {
       u += UnitsPerSlot;
     } else if (c == BracketOpen) {
       // Over the bracket text to its closing quote.
-      while (i < end && doc.At(i) != BracketTextEnd) ++i;
+      while (i < end && CharAt(text, i) != BracketTextEnd) ++i;
     }
   }
   a.ArcNoteCount = static_cast<int>(a.ArcNoteX.size());
   a.ArcSpan = static_cast<float>(u - UnitsPerSlot);
+  return a;
 }
 
-void FitArcLine(Layout& L) {
-  ArcState& a = L.arc;
-  // Wide sums: a slur over many notes outgrows 16-bit products.
-  int64_t n = a.ArcNoteCount, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0;
-  for (int k = 0; k < a.ArcNoteCount; ++k) {
-    const int64_t x = a.ArcNoteX[static_cast<std::size_t>(k)];
-    const int64_t y = a.ArcNotePitch[static_cast<std::size_t>(k)];
-    Sx += x;
-    Sy += y;
-    Sxy += x * y;
-    Sxx += x * x;
-  }
-  const int64_t denominator = n * Sxx - Sx * Sx;
-  a.ArcSlope = denominator != 0 ? static_cast<float>(static_cast<double>(n * Sxy - Sx * Sy) /
-                                                     static_cast<double>(denominator))
-                                : 0.0f;
-  a.ArcIntercept = n != 0 ? static_cast<float>((static_cast<double>(Sy) -
-                                                static_cast<double>(a.ArcSlope) * static_cast<double>(Sx)) /
-                                               static_cast<double>(n))
-                          : 0.0f;
+ArcShape FitArcLine(const ArcNotes& notes) {
+  FitSums sums;
+  for (int k = 0; k < notes.ArcNoteCount; ++k)
+    sums.Add(notes.ArcNoteX[static_cast<std::size_t>(k)], notes.ArcNotePitch[static_cast<std::size_t>(k)]);
+  ArcShape shape;
+  shape.ArcIsTuplet = notes.ArcIsTuplet;
+  shape.ArcSlope = FittedSlope(sums);
+  shape.ArcIntercept = FittedIntercept(sums, shape.ArcSlope);
+  return shape;
 }
 
-void PlaceArc(Layout& L) {
-  ArcState& a = L.arc;
-  if (a.ArcNoteCount < 1) return;
-  const double slope = a.ArcSlope;
+ArcShape PlaceArc(const ArcNotes& a, ArcShape shape) {
+  if (a.ArcNoteCount < 1) return shape;
+  const double slope = shape.ArcSlope;
   auto residual = [&](int k) {
     return a.ArcNotePitch[static_cast<std::size_t>(k)] - slope * a.ArcNoteX[static_cast<std::size_t>(k)] -
-           a.ArcIntercept;
+           shape.ArcIntercept;
   };
   int hi = 0, lo = 0;
   for (int k = 1; k < a.ArcNoteCount; ++k) {
@@ -152,20 +130,20 @@ void PlaceArc(Layout& L) {
     return a.ArcNotePitch[static_cast<std::size_t>(k)] - slope * a.ArcNoteX[static_cast<std::size_t>(k)];
   };
   // Away from the stems: below the notes when they mostly point up.
-  a.ArcAbove = a.ArcStemSum <= 0;
-  a.ArcBase = static_cast<float>(a.ArcAbove ? base(hi) + 1 : base(lo) - 1);
+  shape.ArcAbove = a.ArcStemSum <= 0;
+  shape.ArcBase = static_cast<float>(shape.ArcAbove ? base(hi) + 1 : base(lo) - 1);
+  return shape;
 }
 
-void ArcGeometry(Layout& L) {
-  ArcState& a = L.arc;
+ArcShape ArcGeometry(const ArcNotes& notes, ArcShape a) {
   const double slope = a.ArcSlope;
-  const double d = a.ArcSpan / 2.0;
+  const double d = notes.ArcSpan / 2.0;
   const double h = Sqrt3 * d;
   const double theta = std::atan(slope);
   const double middle = d * slope + a.ArcBase;  // the chord's midpoint
   const double lift = a.ArcIsTuplet ? TupletLift : Lift;
   // The chord from 0 to ArcSpan subtends 60 degrees: the radius is its length.
-  a.ArcRadius = static_cast<float>(a.ArcSpan * std::sqrt(slope * slope + 1));
+  a.ArcRadius = static_cast<float>(notes.ArcSpan * std::sqrt(slope * slope + 1));
   a.TupletNumberX = static_cast<float>(d - 1);
   if (a.ArcAbove) {
     a.ArcStartAngle = static_cast<float>(theta + SixthTurn);
@@ -180,10 +158,10 @@ void ArcGeometry(Layout& L) {
     a.ArcCentreY = static_cast<float>(middle + h - lift);
     a.TupletNumberY = static_cast<float>(middle - 0.5);
   }
+  return a;
 }
 
-void StrokeArc(Layout& L, float startX, float startY) {
-  const ArcState& a = L.arc;
+void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
   DrawTarget& t = L.target();
   const double slope = a.ArcSlope;
   const double x0 = startX + FirstHeadDX;

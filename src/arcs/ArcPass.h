@@ -1,15 +1,29 @@
 #pragma once
+// Slurs, ties and triplet arcs: a second walk over the text after the layout
+// walk. The steps from notes to shape are math on values: they cannot draw,
+// beep or move the pen.
+#include <string_view>
+
+#include "arcs/ArcState.h"
 #include "render/Layout.h"
 
 namespace ulvo {
 
-// Slurs, ties and triplet arcs: a second walk over the text after the layout walk.
 void ArcPass(Layout& L);
+// The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
+// (startX, startY); a beep when it holds fewer than two notes.
 void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
-void CollectArcNotes(Layout& L, int startIndex, int endIndex);
-void FitArcLine(Layout& L);
-void PlaceArc(Layout& L);
-void ArcGeometry(Layout& L);
-void StrokeArc(Layout& L, float startX, float startY);
+
+// The notes of the group, with the stem directions the walk recorded.
+ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex);
+// The least-squares line through the notes (ArcSlope, ArcIntercept).
+ArcShape FitArcLine(const ArcNotes& notes);
+// The side (ArcAbove) and the chord's height (ArcBase).
+ArcShape PlaceArc(const ArcNotes& notes, ArcShape shape);
+// The circle through the chord's ends subtending 60 degrees, lifted off the
+// notes, and the triplet number's place.
+ArcShape ArcGeometry(const ArcNotes& notes, ArcShape shape);
+// Two strokes of the arc (a crescent) and the triplet number.
+void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
 
 }  // namespace ulvo

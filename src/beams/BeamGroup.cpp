@@ -14,12 +14,12 @@ namespace ulvo {
 namespace {
 
 constexpr int MaxGroupIndex = 5;       // a group holds at most six notes
-constexpr int HighestPitchStemUp = 10; // a lone note below the middle line
-constexpr int16_t MiddleLine = 11;
-constexpr float StemLength = 420;      // for one flag; 120 more for each further flag
+using page::HighestPitchStemUp;
+using page::MiddleLine;
+using page::PrinterDoubling;
+using page::StemLength;
 constexpr float FlagSpacing = 120;
 constexpr float FlagDrop = 60;         // a flag falls (or rises) 60 over 120
-constexpr float PrinterDoubling = 30;  // the second stroke of a beam or flag on paper
 
 // Beams (or flags) of a note: "8" one, "7" two, "5" three, "6" four. Any
 // other character before a pitch letter (a damaged text) counts as one, so
@@ -64,34 +64,34 @@ int BeamPass(Layout& L, int start) {
   // has no note to draw: step over one character and draw nothing.
   if (!IsPitchLetter(L.doc.At(start + 1))) return start + 1;
   Ilerle(L);
-  const int last = FindBeamGroup(L, start);
-  if (L.beam.BeamLast == 0) {
-    DrawFlaggedNote(L, start);
+  const FoundGroup found = FindBeamGroup(L.doc.ScoreText, start, L.pen.PenX);
+  if (found.lastDuration != 0) L.doc.CurrentDuration = found.lastDuration;
+  if (found.group.BeamLast == 0) {
+    DrawFlaggedNote(L, found.group, start);
   } else {
-    FitBeamLine(L);
-    DrawBeamedGroup(L, start, last);
+    DrawBeamedGroup(L, found.group, FitBeamLine(found.group, L.options.BeamSlopeFixed), start, found.last);
   }
-  return last;
+  return found.last;
 }
 
-int FindBeamGroup(Layout& L, int start) {
-  BeamGroup& g = L.beam;
-  Document& doc = L.doc;
-  int16_t before = BeamCount(doc.At(start));
+FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX) {
+  FoundGroup found;
+  BeamGroup& g = found.group;
+  const int length = static_cast<int>(text.size());
+  auto at = [&](int k) { return CharAt(text, k); };
+  int16_t before = BeamCount(at(start));
   g.BeamsShared[0] = before;
-  g.BeamLast = 0;
-  g.BeamMaxCount = 0;
   int16_t slots = 0;
-  float x = L.pen.PenX;
-  int last = doc.Length();
+  float x = penX;
+  int last = length;
 
-  for (int i = start + 1; i <= doc.Length(); ++i) {
-    const char16_t c = doc.At(i);
+  for (int i = start + 1; i <= length; ++i) {
+    const char16_t c = at(i);
     bool ends = false;
     switch (Classify(c)) {
       case InGroup::Duration: {
         const int16_t d = PositionIn(c, DurationDigits);
-        if (d < 4 || g.BeamLast >= MaxGroupIndex || !IsPitchLetter(doc.At(i + 1))) {
+        if (d < 4 || g.BeamLast >= MaxGroupIndex || !IsPitchLetter(at(i + 1))) {
           ends = true;
           break;
         }
@@ -100,20 +100,20 @@ int FindBeamGroup(Layout& L, int start) {
           ++g.BeamLast;
           const int16_t n = static_cast<int16_t>(d - 3);
           g.BeamMaxCount = std::max(g.BeamMaxCount, n);
-          SplitBeams(L, before, n, g.BeamLast);
+          SplitBeams(g, before, n, g.BeamLast);
           before = n;
-          doc.CurrentDuration = c;
+          found.lastDuration = c;
         }
         break;
       }
       case InGroup::Pitch:
         // A pitch letter with no duration digit before it (a damaged text)
         // belongs to no group: the walk draws it on its own.
-        if (i > start + 1 && !IsDurationDigit(doc.At(i - 1))) {
+        if (i > start + 1 && !IsDurationDigit(at(i - 1))) {
           ends = true;
           break;
         }
-        if (doc.At(i - 1) != u'0') {
+        if (at(i - 1) != u'0') {
           g.BeamSlot[static_cast<std::size_t>(g.BeamLast)] = slots;
           g.BeamPitch[static_cast<std::size_t>(g.BeamLast)] = PositionIn(c, PitchLetters);
         }
@@ -139,12 +139,11 @@ int FindBeamGroup(Layout& L, int start) {
       break;
     }
   }
-  if (g.BeamLast == 0) last = start + 1;
-  return last;
+  found.last = g.BeamLast == 0 ? start + 1 : last;
+  return found;
 }
 
-void SplitBeams(Layout& L, int16_t countBefore, int16_t countThis, int16_t k) {
-  BeamGroup& g = L.beam;
+void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k) {
   if (k < 1 || k > MaxGroupIndex) return;
   const auto seg = static_cast<std::size_t>(k - 1);
   if (countBefore < countThis) {
@@ -166,10 +165,10 @@ void SplitBeams(Layout& L, int16_t countBefore, int16_t countThis, int16_t k) {
   }
 }
 
-void DrawFlaggedNote(Layout& L, int start) {
+void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start) {
   DrawTarget& t = L.target();
-  const int16_t p = L.beam.BeamPitch[0];
-  const int16_t f = L.beam.BeamsShared[0];
+  const int16_t p = g.BeamPitch[0];
+  const int16_t f = g.BeamsShared[0];
   const float x = L.pen.PenX;
   const float y = L.pen.PenY - page::PitchStep * static_cast<float>(p);
   const float extra = FlagSpacing * static_cast<float>(f - 1);
@@ -199,16 +198,14 @@ void DrawFlaggedNote(Layout& L, int start) {
   }
 }
 
-void DrawBeamedGroup(Layout& L, int start, int last) {
-  BeamGroup& g = L.beam;
-  BeamLine& line = L.beamLine;
+void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int start, int last) {
   const Document& doc = L.doc;
   DrawTarget& t = L.target();
 
-  line.BeamOffset = PlaceBeamLine(L);
+  BeamLine line = PlaceBeamLine(g, fit);
   L.walk.SetStem(start, static_cast<int16_t>((g.BeamLast + 1) * line.BeamDirection));
-  line.DrawSlope = LimitBeamSlope(L);
-  DrawBeams(L, line.BeamOffset, line.DrawSlope, line.BeamDirection);
+  line.DrawSlope = LimitBeamSlope(g, line);
+  DrawBeams(L, g, line);
 
   L.pen.PenX -= page::StepWidth;  // the first note's advance brings it back
   int k = 0;
@@ -229,8 +226,7 @@ void DrawBeamedGroup(Layout& L, int start, int last) {
       } else if (k <= g.BeamLast) {
         const float sx = line.BeamDirection >= 0 ? L.pen.PenX + 120 : L.pen.PenX;
         // The stem runs from the head to the outermost beam.
-        const float beamEnd = BeamY(L, g.BeamSlot[static_cast<std::size_t>(k)], 0, line.BeamOffset,
-                                    line.DrawSlope, line.BeamDirection);
+        const float beamEnd = BeamY(L.pen.PenY, g.BeamSlot[static_cast<std::size_t>(k)], 0, line);
         t.Line(sx, y, sx, beamEnd);
         ++k;
       }

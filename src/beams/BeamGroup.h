@@ -1,6 +1,10 @@
 #pragma once
+// The beam pass: a flagged note on its own, or a run of two to six flagged
+// notes joined by beams, drawn whole when the walk meets its first note.
 #include <cstdint>
+#include <string_view>
 
+#include "beams/BeamState.h"
 #include "render/Layout.h"
 
 namespace ulvo {
@@ -8,9 +12,19 @@ namespace ulvo {
 // A flagged note or a beam group starting with the duration digit at `start`;
 // returns the position of the last character it consumed.
 int BeamPass(Layout& L, int start);
-int FindBeamGroup(Layout& L, int start);
-void SplitBeams(Layout& L, int16_t countBefore, int16_t countThis, int16_t k);
-void DrawFlaggedNote(Layout& L, int start);
-void DrawBeamedGroup(Layout& L, int start, int last);
+
+// The group found from the duration digit at `start` with the pen at penX.
+struct FoundGroup {
+  BeamGroup group;
+  int last = 0;                // position of the last character of the group
+  char16_t lastDuration = 0;   // the duration of its last full note after the first; 0 = none
+};
+FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX);
+// The beams between note k - 1 (countBefore beams) and note k (countThis):
+// full beams, and partial ones pointing to the segment with more full beams.
+void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k);
+
+void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start);
+void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int start, int last);
 
 }  // namespace ulvo

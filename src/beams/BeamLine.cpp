@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/LeastSquares.h"
 #include "render/PageGeometry.h"
 
 namespace ulvo {
@@ -11,49 +12,22 @@ namespace {
 constexpr double MiddlePitch = 10.5;      // a mean below it turns the stems up
 constexpr double LeastClearanceUp = 4.5;  // outermost beam above the fitted line
 constexpr double LeastClearanceDown = 7;  // outermost beam below it
-constexpr float PrinterDoubling = 30;     // the second stroke of a beam on paper
 constexpr float HalfSlot = 0.5f;          // a partial beam is half a slot long
-
-// Least-squares sums over the group's points (slot, pitch). Held wide: with
-// six notes far along a system n * Sxx no longer fits 16 bits.
-struct FitSums {
-  int64_t n = 0, Sx = 0, Sy = 0, Sxy = 0, Sxx = 0;
-};
-
-FitSums SumGroup(const BeamGroup& g) {
-  FitSums s;
-  s.n = g.BeamLast + 1;
-  for (int k = 0; k <= g.BeamLast && k < static_cast<int>(g.BeamSlot.size()); ++k) {
-    const int64_t x = g.BeamSlot[static_cast<std::size_t>(k)];
-    const int64_t y = g.BeamPitch[static_cast<std::size_t>(k)];
-    s.Sx += x;
-    s.Sy += y;
-    s.Sxy += x * y;
-    s.Sxx += x * x;
-  }
-  return s;
-}
 
 }  // namespace
 
-void FitBeamLine(Layout& L) {
-  const FitSums s = SumGroup(L.beam);
-  BeamLine& line = L.beamLine;
-  line.BeamMeanPitch = static_cast<float>(static_cast<double>(s.Sy) / static_cast<double>(s.n));
-  const int64_t numerator = s.n * s.Sxy - s.Sx * s.Sy;
-  const int64_t denominator = s.n * s.Sxx - s.Sx * s.Sx;
-  line.BeamFitSlope = denominator != 0
-                          ? static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator))
-                          : 0.0f;
-  if (L.BeamSlopeFixed) line.BeamFitSlope = 1;
-  line.BeamFitIntercept = static_cast<float>(
-      (static_cast<double>(s.Sy) - static_cast<double>(line.BeamFitSlope) * static_cast<double>(s.Sx)) /
-      static_cast<double>(s.n));
+BeamLine FitBeamLine(const BeamGroup& g, bool fixedSlope) {
+  FitSums s;
+  for (int k = 0; k <= g.BeamLast && k < static_cast<int>(g.BeamSlot.size()); ++k)
+    s.Add(g.BeamSlot[static_cast<std::size_t>(k)], g.BeamPitch[static_cast<std::size_t>(k)]);
+  BeamLine line;
+  line.BeamMeanPitch = MeanY(s);
+  line.BeamFitSlope = fixedSlope ? 1.0f : FittedSlope(s);
+  line.BeamFitIntercept = FittedIntercept(s, line.BeamFitSlope);
+  return line;
 }
 
-float PlaceBeamLine(Layout& L) {
-  const BeamGroup& g = L.beam;
-  BeamLine& line = L.beamLine;
+BeamLine PlaceBeamLine(const BeamGroup& g, BeamLine line) {
   const bool up = line.BeamMeanPitch < MiddlePitch;
   line.BeamDirection = up ? 1 : -1;
   // m: how far the note furthest beyond the fitted line stands out on the
@@ -75,12 +49,12 @@ float PlaceBeamLine(Layout& L) {
     const double e = clearance < 7 ? LeastClearanceDown : clearance;
     line.BeamOffset = static_cast<float>(intercept - beams - e);
   }
-  return line.BeamOffset;
+  return line;
 }
 
-float LimitBeamSlope(Layout& L) {
-  const float s = L.beamLine.BeamFitSlope;
-  const int16_t last = L.beam.BeamSlot[static_cast<std::size_t>(std::clamp<int>(L.beam.BeamLast, 0, 5))];
+float LimitBeamSlope(const BeamGroup& g, const BeamLine& line) {
+  const float s = line.BeamFitSlope;
+  const int16_t last = g.BeamSlot[static_cast<std::size_t>(std::clamp<int>(g.BeamLast, 0, 5))];
   if (last <= 0) return s;
   const float rise = static_cast<float>(static_cast<double>(last) * s);
   // A beam always rises or falls at least one pitch step over the group.
@@ -89,13 +63,13 @@ float LimitBeamSlope(Layout& L) {
   return s;
 }
 
-float BeamY(const Layout& L, double s, int j, float beamOffset, float drawSlope, int16_t beamDirection) {
-  return static_cast<float>(L.pen.PenY - page::PitchStep * (s * drawSlope + beamOffset -
-                                                            2.0 * beamDirection * j));
+float BeamY(float penY, double s, int j, const BeamLine& line) {
+  return static_cast<float>(penY - page::PitchStep * (s * line.DrawSlope + line.BeamOffset -
+                                                      2.0 * line.BeamDirection * j));
 }
 
-void DrawBeams(Layout& L, float beamOffset, float drawSlope, int16_t beamDirection) {
-  const BeamGroup& g = L.beam;
+void DrawBeams(Layout& L, const BeamGroup& g, const BeamLine& line) {
+  const int16_t beamDirection = line.BeamDirection;
   DrawTarget& t = L.target();
   t.DrawWidth = L.widths.BeamWidth;
   // Beams start on the stem side: the heads' right edge for stems up.
@@ -103,12 +77,12 @@ void DrawBeams(Layout& L, float beamOffset, float drawSlope, int16_t beamDirecti
   auto beam = [&](double from, double to, int j) {
     const float x1 = static_cast<float>(x0 + page::StepWidth * from);
     const float x2 = static_cast<float>(x0 + page::StepWidth * to);
-    const float y1 = BeamY(L, from, j, beamOffset, drawSlope, beamDirection);
-    const float y2 = BeamY(L, to, j, beamOffset, drawSlope, beamDirection);
+    const float y1 = BeamY(L.pen.PenY, from, j, line);
+    const float y2 = BeamY(L.pen.PenY, to, j, line);
     t.Line(x1, y1, x2, y2);
     // On paper a second stroke further from the notes thickens the beam.
     if (L.IsPrinter()) {
-      const float d = PrinterDoubling * static_cast<float>(beamDirection);
+      const float d = page::PrinterDoubling * static_cast<float>(beamDirection);
       t.Line(x1, y1 - d, x2, y2 - d);
     }
   };

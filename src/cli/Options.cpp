@@ -172,7 +172,7 @@ void SetUpDocument(const CommonOptions& o, Document& doc) {
   doc.UpdateLineSlots();
 }
 
-void ApplyLayoutOptions(const CommonOptions& o, Layout& L) { L.BeamSlopeFixed = o.fixedSlope; }
+void ApplyLayoutOptions(const CommonOptions& o, Layout& L) { L.options.BeamSlopeFixed = o.fixedSlope; }
 
 void ErrorLine(const std::string& text) { std::fprintf(stderr, "ulvo-cli: %s\n", text.c_str()); }
 

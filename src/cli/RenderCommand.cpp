@@ -7,7 +7,7 @@
 #include "document/PrintScore.h"
 #include "qtdraw/PageJobs.h"
 #include "qtdraw/ScreenCanvas.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
 #include "render/RecordingTarget.h"
 

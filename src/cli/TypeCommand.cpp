@@ -9,10 +9,10 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "document/FileFormat.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/RecordingTarget.h"
-#include "score/Editor.h"
-#include "score/KeyNames.h"
+#include "edit/Editor.h"
+#include "edit/KeyNames.h"
 #include "score/TextChecks.h"
 #include "score/Utf.h"
 

@@ -2,9 +2,9 @@
 
 #include "document/FileFormat.h"
 #include "document/SignatureForm.h"
-#include "glyphs/Clef.h"
+#include "render/GlyphSlots.h"
 #include "render/Caret.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/Staff.h"
 
 namespace ulvo {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <optional>
 
-#include "document/Codepage.h"
+#include "score/Codepage.h"
 
 namespace ulvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "document/PrintScore.h"
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 
@@ -15,20 +15,12 @@ struct BackToScreen {
   Layout& L;
   Caret caret = L.caret;
   ~BackToScreen() {
-    L.DrawTarget = L.ScoreCanvas;
-    L.widths = PenWidths::Screen();
+    DrawOnScreen(L);
     L.caret = caret;
   }
 };
 
 }  // namespace
-
-void DrawOnPrinter(Layout& L, DrawTarget& printer) {
-  L.DrawTarget = &printer;
-  L.widths = PenWidths::Printer();
-  printer.FillStyle = 1;
-  printer.FontTransparent = true;
-}
 
 void PrintScore(Layout& L) {
   PrinterChoice choice;  // outlives the guard: the job's target stays valid until drawing is back on screen

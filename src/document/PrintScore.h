@@ -8,9 +8,4 @@ namespace ulvo {
 // in every case.
 void PrintScore(Layout& L);
 
-// Makes printer the drawing target as a print run does: the printer widths,
-// FillStyle 1 (closed shapes unfilled unless a routine fills them) and
-// transparent text.
-void DrawOnPrinter(Layout& L, DrawTarget& printer);
-
 }  // namespace ulvo

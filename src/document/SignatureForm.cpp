@@ -1,6 +1,6 @@
 #include "document/SignatureForm.h"
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {

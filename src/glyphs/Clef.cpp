@@ -1,18 +1,14 @@
 #include "glyphs/Clef.h"
 
 #include "glyphs/ClefOutline.h"
-#include "glyphs/Outline.h"
-#include "render/PageGeometry.h"
-#include "render/Staff.h"
+#include "glyphs/OutlineRecords.h"
 
 namespace ulvo {
 
-void DrawClef(Layout& L) {
-  L.pen.PenX = page::ClefX;
-  StoreOutline(L.outline, glyphs::Clef);
-  DrawOutline(L, 3, 0, 1, glyphs::Clef.arcCount(), glyphs::Clef.lineCount());
-  L.pen.PenX = page::KeySignatureX;
-  DrawKeySignature(L);
+void DrawClefGlyph(const GlyphSurface& s, float x, float y) {
+  OutlineTables tables;
+  StoreOutline(tables, glyphs::Clef);
+  DrawOutline(s, x, y, tables, 3, 0, 1, glyphs::Clef.arcCount(), glyphs::Clef.lineCount());
 }
 
 }  // namespace ulvo

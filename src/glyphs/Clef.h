@@ -1,9 +1,9 @@
 #pragma once
-#include "render/Layout.h"
+#include "glyphs/Outline.h"
 
 namespace ulvo {
 
-// The G clef at x 720 of the current system, then its key signature.
-void DrawClef(Layout& L);
+// The G clef with the pen at (x, y): x its left edge, y the system's base line.
+void DrawClefGlyph(const GlyphSurface& s, float x, float y);
 
 }  // namespace ulvo

@@ -18,9 +18,9 @@ constexpr std::size_t LineFields = 4;  // numbers per line record
 double DegreesToRadians(double degrees) { return 3.14 * degrees / 180; }
 
 // A count never reaches past the records the table holds.
-std::size_t RecordsToRead(int16_t count, const std::vector<double>& table, std::size_t fields) {
+std::size_t RecordsToRead(int16_t count, std::size_t tableSize, std::size_t fields) {
   if (count <= 0) return 0;
-  return std::min(static_cast<std::size_t>(count), table.size() / fields);
+  return std::min(static_cast<std::size_t>(count), tableSize / fields);
 }
 
 }  // namespace
@@ -46,46 +46,44 @@ void StoreOutline(OutlineTables& tables, const GlyphOutline& glyph) {
   }
 }
 
-void DrawOutline(Layout& L, int16_t passes, int16_t passStepX, int16_t passStepY,
-                 int16_t arcCount, int16_t lineCount) {
-  DrawTarget& target = L.target();
+void DrawOutline(const GlyphSurface& s, float x, float y, const OutlineTables& tables, int16_t passes,
+                 int16_t passStepX, int16_t passStepY, int16_t arcCount, int16_t lineCount) {
+  DrawTarget& target = s.target;
   int n = 1;
-  if (L.IsPrinter()) {
-    target.DrawWidth = L.widths.ThinWidth;
+  if (s.paper) {
+    target.DrawWidth = s.widths.ThinWidth;
     n = passes;
   } else {
-    target.DrawWidth = L.widths.NoteWidth;
+    target.DrawWidth = s.widths.NoteWidth;
   }
-  const std::vector<double>& arcs = L.outline.OutlineArcs;
-  const std::vector<double>& lines = L.outline.OutlineLines;
-  const std::size_t arcRecords = RecordsToRead(arcCount, arcs, ArcFields);
-  const std::size_t lineRecords = RecordsToRead(lineCount, lines, LineFields);
-  Pen& pen = L.pen;
+  const auto& arcs = tables.OutlineArcs;
+  const auto& lines = tables.OutlineLines;
+  const std::size_t arcRecords = RecordsToRead(arcCount, arcs.size(), ArcFields);
+  const std::size_t lineRecords = RecordsToRead(lineCount, lines.size(), LineFields);
 
+  float penX = x;
+  float penY = y;
   for (int pass = 0; pass < n; ++pass) {
     for (std::size_t k = 0; k < arcRecords; ++k) {
       const double* a = &arcs[ArcFields * k];
-      target.Arc(static_cast<float>(pen.PenX + a[0] * Unit), static_cast<float>(pen.PenY - a[1] * Unit),
+      target.Arc(static_cast<float>(penX + a[0] * Unit), static_cast<float>(penY - a[1] * Unit),
                  static_cast<float>(a[2] * Unit), std::nullopt, DegreesToRadians(a[4]),
                  DegreesToRadians(a[5]), a[3]);
     }
     for (std::size_t k = 0; k < lineRecords; ++k) {
       const double* l = &lines[LineFields * k];
-      target.Line(static_cast<float>(pen.PenX + l[0] * Unit), static_cast<float>(pen.PenY - l[1] * Unit),
-                  static_cast<float>(pen.PenX + l[2] * Unit), static_cast<float>(pen.PenY - l[3] * Unit));
+      target.Line(static_cast<float>(penX + l[0] * Unit), static_cast<float>(penY - l[1] * Unit),
+                  static_cast<float>(penX + l[2] * Unit), static_cast<float>(penY - l[3] * Unit));
     }
-    pen.PenY -= static_cast<float>(PassStep * passStepY);
-    pen.PenX += static_cast<float>(PassStep * passStepX);
-  }
-  if (n > 0) {
-    pen.PenY += static_cast<float>(PassStep * n * passStepY);
-    pen.PenX -= static_cast<float>(PassStep * n * passStepX);
+    penY -= static_cast<float>(PassStep * passStepY);
+    penX += static_cast<float>(PassStep * passStepX);
   }
 }
 
-void PlaceOutline(Layout& L, int16_t pitch, int16_t arcCount, int16_t lineCount, int16_t small) {
+void PlaceOutline(OutlineTables& tables, bool paper, int16_t pitch, int16_t arcCount, int16_t lineCount,
+                  int16_t small) {
   double k = 1, d = 0;
-  if (L.IsPrinter()) {
+  if (paper) {
     k = 0.9;
     d = 0.3;
   }
@@ -95,15 +93,15 @@ void PlaceOutline(Layout& L, int16_t pitch, int16_t arcCount, int16_t lineCount,
   auto placeY = [&](double y) { return small == 0 ? k * y - 4 + d + pitch : 0.6 * y - 2.3 + pitch; };
   auto scale = [&](double r) { return small == 0 ? k * r : 0.6 * r; };
 
-  std::vector<double>& arcs = L.outline.OutlineArcs;
-  for (std::size_t r = 0; r < RecordsToRead(arcCount, arcs, ArcFields); ++r) {
+  auto& arcs = tables.OutlineArcs;
+  for (std::size_t r = 0; r < RecordsToRead(arcCount, arcs.size(), ArcFields); ++r) {
     double* a = &arcs[ArcFields * r];
     a[0] = placeX(a[0]);
     a[1] = placeY(a[1]);
     a[2] = scale(a[2]);
   }
-  std::vector<double>& lines = L.outline.OutlineLines;
-  for (std::size_t r = 0; r < RecordsToRead(lineCount, lines, LineFields); ++r) {
+  auto& lines = tables.OutlineLines;
+  for (std::size_t r = 0; r < RecordsToRead(lineCount, lines.size(), LineFields); ++r) {
     double* l = &lines[LineFields * r];
     l[0] = placeX(l[0]);
     l[1] = placeY(l[1]);

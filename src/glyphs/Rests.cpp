@@ -1,17 +1,15 @@
 #include "glyphs/Rests.h"
 
-#include "glyphs/Outline.h"
 #include "glyphs/RestOutlines.h"
-#include "render/Ilerle.h"
 
 namespace ulvo {
 
-void DrawRest(Layout& L, char16_t duration) {
-  Ilerle(L);
+void DrawRestGlyph(const GlyphSurface& s, float x, float y, char16_t duration) {
   for (const glyphs::RestGlyph& rest : glyphs::Rests) {
     if (rest.duration != duration) continue;
-    StoreOutline(L.outline, rest.outline);
-    DrawOutline(L, rest.passes, rest.passStepX, rest.passStepY, rest.outline.arcCount(),
+    OutlineTables tables;
+    StoreOutline(tables, rest.outline);
+    DrawOutline(s, x, y, tables, rest.passes, rest.passStepX, rest.passStepY, rest.outline.arcCount(),
                 rest.outline.lineCount());
     return;
   }

@@ -14,7 +14,7 @@
 
 #include "qtdraw/ShapeCache.h"
 #include "qtdraw/TextCache.h"
-#include "render/DrawTarget.h"
+#include "platform/DrawTarget.h"
 
 namespace ulvo {
 

@@ -1,6 +1,6 @@
 #include "render/Ilerle.h"
 
-#include "glyphs/Clef.h"
+#include "render/GlyphSlots.h"
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 

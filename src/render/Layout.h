@@ -1,16 +1,15 @@
 #pragma once
 // The drawing state of the page: where drawing goes, the pen, the caret, the
-// line widths and what the layout walk, the beam pass and the arc pass keep
-// between the characters of one walk. One Layout lives as long as the program;
-// every routine that draws takes it explicitly.
+// line widths, the layout options and what the layout walk keeps between the
+// characters of one walk. One Layout lives as long as the program; every
+// routine that draws takes it explicitly. The beam, arc and glyph passes keep
+// their working values to themselves.
 #include <cstdint>
 #include <vector>
 
-#include "arcs/ArcState.h"
-#include "beams/BeamState.h"
-#include "glyphs/OutlineTables.h"
+#include "platform/DrawTarget.h"
+#include "platform/PenWidths.h"
 #include "platform/Platform.h"
-#include "render/DrawTarget.h"
 #include "score/Document.h"
 
 namespace ulvo {
@@ -23,16 +22,6 @@ struct Pen {
 struct Caret {
   float CaretX = 720;  // pen position of the character left of the cursor
   float CaretY = 2400; // base line of the caret's system
-};
-
-struct PenWidths {
-  int16_t StaffWidth = 1;
-  int16_t ThinWidth = 1;
-  int16_t NoteWidth = 2;
-  int16_t BeamWidth = 4;
-  static constexpr PenWidths Screen() { return {1, 1, 2, 4}; }
-  static constexpr PenWidths Printer() { return {3, 5, 8, 20}; }
-  bool operator==(const PenWidths&) const = default;
 };
 
 struct BracketStart {
@@ -64,6 +53,11 @@ struct WalkState {
   bool InBracketText() const { return (BracketState % 4) == 1; }
 };
 
+// The choices that change how a score is laid out, not what it holds.
+struct LayoutOptions {
+  bool BeamSlopeFixed = false;  // every beam at slope 1 instead of the fitted one
+};
+
 struct Layout {
   Layout(Document& document, DrawTarget& screenCanvas, Platform& platform)
       : doc(document), ScoreCanvas(&screenCanvas), DrawTarget(&screenCanvas), platform(platform) {}
@@ -77,16 +71,19 @@ struct Layout {
   Pen pen;
   Caret caret;
   WalkState walk;
-  BeamGroup beam;
-  BeamLine beamLine;
-  ArcState arc;
-  OutlineTables outline;
-  bool BeamSlopeFixed = false;
+  LayoutOptions options;
 
   // The one question the drawing asks about its target.
   bool IsPrinter() const { return DrawTarget != ScoreCanvas; }
   ulvo::DrawTarget& target() { return *DrawTarget; }
   ulvo::DrawTarget& canvas() { return *ScoreCanvas; }
 };
+
+// Makes printer the drawing target as a print run does: the printer widths,
+// FillStyle 1 (closed shapes unfilled unless a routine fills them) and
+// transparent text.
+void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer);
+// Puts the drawing back on the screen canvas with the screen widths.
+void DrawOnScreen(Layout& L);
 
 }  // namespace ulvo

@@ -6,9 +6,9 @@
 namespace ulvo {
 
 namespace {
-constexpr float StemLength = 420;
-constexpr int HighestPitchStemUp = 10;  // notes below the middle line
-constexpr int HighestPitchGraceDown = 11;
+using page::HighestPitchGraceDown;
+using page::HighestPitchStemUp;
+using page::StemLength;
 }  // namespace
 
 void DrawNote(Layout& L, int16_t p, char16_t d, int i) {
@@ -58,13 +58,13 @@ void DrawGraceNote(Layout& L, float yHead, bool up) {
   if (up) {
     t.Line(x + 90, yHead, x + 90, yHead - 210);
     t.Line(x + 30, yHead - 105, x + 180, yHead - 180);
-    t.Arc(x + 180, yHead + 30, 150, std::nullopt, 3.665188333333333, 5.2359833333333325);
+    t.Arc(x + 180, yHead + 30, 150, std::nullopt, page::SevenTwelfthsTurn, page::FiveSixthsTurn);
     t.DrawWidth = L.widths.NoteWidth;
     t.Line(x + 90, yHead - 210, x + 150, yHead - 105);
   } else {
     t.Line(x + 30, yHead, x + 30, yHead + 210);
     t.Line(x, yHead + 105, x + 120, yHead + 180);
-    t.Arc(x + 180, yHead, 150, std::nullopt, 0.5235983333333333, 2.094393333333333);
+    t.Arc(x + 180, yHead, 150, std::nullopt, page::TwelfthTurn, page::ThirdTurn);
     t.DrawWidth = L.widths.NoteWidth;
     t.Line(x + 30, yHead + 210, x + 90, yHead + 105);
   }

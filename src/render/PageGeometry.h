@@ -1,6 +1,9 @@
 #pragma once
-// The page in twips (1/1440 inch). Pitch position p lies 60p above a
-// system's base line; the five staff lines are the positions 7, 9, 11, 13, 15.
+// The page in twips (1/1440 inch) and the engraving constants drawn on it.
+// Pitch position p lies 60p above a system's base line; the five staff lines
+// are the positions 7, 9, 11, 13, 15.
+#include <cstdint>
+
 
 namespace ulvo::page {
 
@@ -28,6 +31,22 @@ inline constexpr float BracketFontSize = 9;
 inline constexpr float TimeUpperAbove = 900;      // top of the upper number
 inline constexpr float TimeLowerAbove = 660;      // top of the lower number
 inline constexpr float TimeFontSize = 11;
+
+// Engraving: where stems turn, how long they are, how paper thickens a
+// stroke, and the turn angles of hooks and arcs (pi written as 3.14159).
+inline constexpr int16_t MiddleLine = 11;           // the staff's middle line
+inline constexpr int HighestPitchStemUp = 10;       // notes below the middle line: stem up
+inline constexpr int HighestPitchGraceDown = 11;    // grace notes up to the middle line: stem down
+inline constexpr float StemLength = 420;            // a stem; 120 more for each further flag
+inline constexpr float PrinterDoubling = 30;        // the second stroke of a beam or flag on paper
+inline constexpr double QuarterTurn = 1.570795;
+inline constexpr double HalfTurn = 3.14159;
+inline constexpr double TwelfthTurn = 0.5235983333333333;
+inline constexpr double SixthTurn = 1.0471966666666666;
+inline constexpr double ThirdTurn = 2.094393333333333;
+inline constexpr double SevenTwelfthsTurn = 3.665188333333333;
+inline constexpr double TwoThirdsTurn = 4.188786666666666;
+inline constexpr double FiveSixthsTurn = 5.2359833333333325;
 
 // The screen canvas as the main window makes it: the window is 12000 twips
 // wide; less its frame and the scroll bar that is the page's width, and the

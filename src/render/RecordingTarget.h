@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/DrawTarget.h"
+#include "platform/DrawTarget.h"
 
 namespace ulvo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "glyphs/Accidentals.h"
+#include "render/GlyphSlots.h"
 #include "render/Ilerle.h"
 #include "render/PageGeometry.h"
 

@@ -1,7 +1,6 @@
 #include "render/WalkRules.h"
 
-#include "glyphs/Accidentals.h"
-#include "glyphs/Signs.h"
+#include "render/GlyphSlots.h"
 #include "render/Caret.h"
 #include "render/Ilerle.h"
 #include "render/PageGeometry.h"
@@ -11,9 +10,9 @@ namespace ulvo {
 
 namespace {
 
-constexpr int16_t MiddleLine = 11;
-constexpr double QuarterTurn = 1.570795;
-constexpr double HalfTurn = 3.14159;
+using page::HalfTurn;
+using page::MiddleLine;
+using page::QuarterTurn;
 
 // The red closing hook above the staff: a quarter arc and a short line down.
 void ClosingHook(Layout& L) {
@@ -49,11 +48,7 @@ void AccidentalTarget(const Document& doc, int i, int16_t& target, bool& small) 
 }  // namespace
 
 void OpenGroup(Layout& L, int i, bool breakAtMargin) {
-  if (breakAtMargin && L.pen.PenX >= page::BreakX) {
-    // A slur never starts at the right margin: break, without taking a slot.
-    Ilerle(L);
-    L.pen.PenX -= page::StepWidth;
-  }
+  if (breakAtMargin) KeepGroupOffMargin(L);
   L.walk.GroupStartIndex = i;
   L.walk.GroupStartY = L.pen.PenY;
   L.walk.GroupStartX = L.pen.PenX;
@@ -89,6 +84,12 @@ void DrawSignSlot(Layout& L, int16_t s) {
   Ilerle(L);
   DrawSignBox(L, L.canvas().BackColor);
   DrawSign(L, s);
+}
+
+void KeepGroupOffMargin(Layout& L) {
+  if (L.pen.PenX < page::BreakX) return;
+  Ilerle(L);
+  L.pen.PenX -= page::StepWidth;
 }
 
 void PlaceCaretIfAt(Layout& L, int i) {

@@ -11,6 +11,9 @@ namespace ulvo {
 // opening hook. With breakAtMargin a "(" at the right margin first moves to
 // the next system (the walk does this; the beam pass does not).
 void OpenGroup(Layout& L, int i, bool breakAtMargin);
+// A group never starts at the right margin: there the pen first moves to the
+// next system, without taking a slot. The walk and the arc pass both keep it.
+void KeepGroupOffMargin(Layout& L);
 // ")" or "3": the red closing hook on the screen, the warning when the group
 // began on another system, and the group start cleared.
 void CloseGroup(Layout& L);

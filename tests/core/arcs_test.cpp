@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arcs/ArcPass.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "support/TestPage.h"
 
 namespace ulvo {

@@ -10,9 +10,9 @@
 
 #include "beams/BeamGroup.h"
 #include "beams/BeamLine.h"
-#include "beams/SlopeForm.h"
+#include "document/SlopeForm.h"
 #include "glyphs/Accidentals.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "support/TestPage.h"
 
 namespace ulvo {
@@ -134,7 +134,7 @@ TEST(BeamedGroup, PlacesTheBeamLineAndTheStems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestPage page;
-    page.layout.BeamSlopeFixed = c.fixed;
+    page.layout.options.BeamSlopeFixed = c.fixed;
     Draw(page, c.text);
     EXPECT_EQ(page.layout.beamLine.BeamDirection, c.direction);
     EXPECT_EQ(page.layout.walk.Stem(1), c.direction * static_cast<int>(c.text.size() / 2));
@@ -389,20 +389,20 @@ TEST(ChooseBeamSlope, SetsTheOptionOnConfirmAndRedrawsEitherWay) {
   platform.choose = 0;
   platform.confirm = false;
   ChooseBeamSlope(layout);
-  EXPECT_FALSE(layout.BeamSlopeFixed);
+  EXPECT_FALSE(layout.options.BeamSlopeFixed);
   EXPECT_EQ(platform.shownWith, 1);
   EXPECT_TRUE(Contains(screen.TraceLines(), "line 1560 1410 1800 1470 4 0"));
 
   screen.calls.clear();
   platform.confirm = true;
   ChooseBeamSlope(layout);
-  EXPECT_TRUE(layout.BeamSlopeFixed);
+  EXPECT_TRUE(layout.options.BeamSlopeFixed);
   EXPECT_TRUE(Contains(screen.TraceLines(), "line 1560 1470 1800 1410 4 0"));
 
   platform.choose = -1;
   ChooseBeamSlope(layout);
   EXPECT_EQ(platform.shownWith, 0);
-  EXPECT_TRUE(layout.BeamSlopeFixed);
+  EXPECT_TRUE(layout.options.BeamSlopeFixed);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
 #include "score/Document.h"
 #include "support/TestPage.h"

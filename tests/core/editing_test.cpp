@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "render/DrawScore.h"
-#include "score/Editor.h"
-#include "score/KeyNames.h"
+#include "walk/DrawScore.h"
+#include "edit/Editor.h"
+#include "edit/KeyNames.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
 

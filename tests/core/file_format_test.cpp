@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "document/Codepage.h"
+#include "score/Codepage.h"
 #include "document/FileFormat.h"
 #include "support/TestPage.h"
 

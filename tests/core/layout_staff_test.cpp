@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/Ilerle.h"
 #include "render/Staff.h"
 #include "support/TestPage.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "glyphs/Accidentals.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "document/PrintScore.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "support/TestPage.h"
 
 namespace ulvo {

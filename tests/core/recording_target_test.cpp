@@ -1,7 +1,7 @@
 // The recording target keeps every call in order, in the trace format.
 #include <gtest/gtest.h>
 
-#include "render/DrawTarget.h"
+#include "platform/DrawTarget.h"
 #include "render/RecordingTarget.h"
 
 namespace ulvo {

@@ -2,19 +2,9 @@
 
 #include <algorithm>
 
-#include "score/Utf.h"
+#include "score/Alphabets.h"
 
 namespace ulvo::testing {
-
-void RecordingPlatform::Beep() {
-  ++beeps;
-  if (log) log->RecordBeep();
-}
-
-void RecordingPlatform::Message(std::string_view text) {
-  messages.emplace_back(text);
-  if (log) log->RecordMessage(Utf8ToU16(text));
-}
 
 void TestPage::Set(std::u16string text, int cursor) {
   doc.ScoreText = std::move(text);
@@ -29,14 +19,6 @@ void TestPage::SetKey(const std::vector<std::u16string>& entries) {
     doc.KeySignature.Pitch[e] = PositionIn(entries[e].back(), PitchLetters);
   }
   doc.UpdateLineSlots();
-}
-
-void TestPage::UsePrinter() {
-  layout.DrawTarget = &printer;
-  layout.widths = PenWidths::Printer();
-  printer.FontTransparent = true;
-  printer.FillStyle = 1;
-  platform.log = &printer;
 }
 
 std::vector<std::string> Matching(const std::vector<std::string>& all, const std::string& prefix) {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "render/Caret.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
-#include "score/Editor.h"
+#include "edit/Editor.h"
 #include "score/TokenSteps.h"
 
 namespace ulvo {

@@ -1,4 +1,4 @@
-#include "score/KeyNames.h"
+#include "edit/KeyNames.h"
 
 #include "score/Utf.h"
 

@@ -1,4 +1,4 @@
-#include "document/Codepage.h"
+#include "score/Codepage.h"
 
 #include <iconv.h>
 

@@ -1,6 +1,6 @@
-#include "beams/SlopeForm.h"
+#include "document/SlopeForm.h"
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 
@@ -11,7 +11,7 @@ void SlopeForm::Confirm() { beamSlopeFixed_ = SlopeChoice; }
 void SlopeForm::Cancel() {}
 
 void ChooseBeamSlope(Layout& L) {
-  SlopeForm form(L.BeamSlopeFixed);
+  SlopeForm form(L.options.BeamSlopeFixed);
   L.platform.ShowSlopeDialog(form);
   DrawScore(L);  // confirmed or cancelled, the page is drawn again
 }

@@ -5,7 +5,7 @@
 // included, is simply typed).
 #include <string_view>
 
-#include "score/Editor.h"
+#include "edit/Editor.h"
 
 namespace ulvo {
 

@@ -1,6 +1,6 @@
-#include "score/Editor.h"
+#include "edit/Editor.h"
 
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 

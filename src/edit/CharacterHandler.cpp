@@ -1,8 +1,8 @@
 // The character handler: every typed character edits the score text at the
 // cursor or is refused with the beep.
-#include "document/Codepage.h"
-#include "render/DrawScore.h"
-#include "score/Editor.h"
+#include "score/Codepage.h"
+#include "walk/DrawScore.h"
+#include "edit/Editor.h"
 
 namespace ulvo {
 

@@ -1,4 +1,4 @@
-#include "render/DrawTarget.h"
+#include "platform/DrawTarget.h"
 
 #include <string>
 

@@ -1,11 +1,10 @@
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 
 #include <algorithm>
 
 #include "arcs/ArcPass.h"
 #include "beams/BeamGroup.h"
-#include "glyphs/Clef.h"
-#include "glyphs/Rests.h"
+#include "render/GlyphSlots.h"
 #include "render/Caret.h"
 #include "render/Ilerle.h"
 #include "render/Notes.h"
@@ -164,7 +163,7 @@ void PrintUnclosedBracketText(Layout& L) {
 
 }  // namespace
 
-void DrawScore(Layout& L) {
+RedrawOutcome DrawScore(Layout& L) {
   L.walk.ResetStems(L.doc.Length());
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.
@@ -189,6 +188,7 @@ void DrawScore(Layout& L) {
   L.walk.BracketState = 0;
   L.walk.GroupStartIndex = 0;
   DrawClef(L);
+  return {L.walk.PageFull, L.doc.CurrentDuration, L.caret};
 }
 
 }  // namespace ulvo
