@@ -57,6 +57,21 @@ void ExpectStroke(const DrawCall& c, const Stroke& s) {
 // Two quarters on d have their stems down: the arc goes above, its ends on
 // pitch 15, three steps above the heads. On S the stems are up and the arc
 // goes below, its ends on pitch 6.
+// The first group's arc of the drawn text, worked out again from the stems
+// the walk recorded.
+struct Worked {
+  ArcNotes notes;
+  ArcShape shape;
+};
+Worked ArcOf(TestPage& page) {
+  const std::u16string& text = page.doc.ScoreText;
+  const int open = static_cast<int>(text.find(u'(')) + 1;
+  const int close = static_cast<int>(text.find_first_of(u")3", static_cast<std::size_t>(open))) + 1;
+  Worked w{CollectArcNotes(text, page.layout.walk, open, close), {}};
+  w.shape = ArcGeometry(w.notes, PlaceArc(w.notes, FitArcLine(w.notes)));
+  return w;
+}
+
 TEST(ArcPass, DrawsASlurOnTheSideAwayFromTheStems) {
   struct Case {
     std::u16string text;
@@ -75,11 +90,13 @@ TEST(ArcPass, DrawsASlurOnTheSideAwayFromTheStems) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
     TestPage page;
     Draw(page, c.text);
-    const ArcState& a = page.layout.arc;
+    const Worked w = ArcOf(page);
+    const ArcNotes& n = w.notes;
+    const ArcShape& a = w.shape;
     EXPECT_EQ(a.ArcAbove, c.above);
-    EXPECT_EQ(a.ArcStemSum, c.above ? -2 : 2);
-    EXPECT_EQ(a.ArcNoteX, (std::vector<int>{0, 4}));
-    EXPECT_FLOAT_EQ(a.ArcSpan, 4);
+    EXPECT_EQ(n.ArcStemSum, c.above ? -2 : 2);
+    EXPECT_EQ(n.ArcNoteX, (std::vector<int>{0, 4}));
+    EXPECT_FLOAT_EQ(n.ArcSpan, 4);
     EXPECT_FLOAT_EQ(a.ArcSlope, 0);
     EXPECT_FLOAT_EQ(a.ArcBase, c.above ? 13 : 8);
     const auto strokes = ArcStrokes(page);
@@ -95,9 +112,11 @@ TEST(ArcPass, DrawsASlurOnTheSideAwayFromTheStems) {
 TEST(ArcPass, DrawsATripletArcWithItsNumber) {
   TestPage page;
   Draw(page, u"(8d8r8m3");
-  const ArcState& a = page.layout.arc;
-  EXPECT_TRUE(a.ArcIsTuplet);
-  EXPECT_EQ(a.ArcStemSum, -3);
+  const Worked w = ArcOf(page);
+    const ArcNotes& n = w.notes;
+    const ArcShape& a = w.shape;
+  EXPECT_TRUE(n.ArcIsTuplet);
+  EXPECT_EQ(n.ArcStemSum, -3);
   EXPECT_FLOAT_EQ(a.ArcSlope, 0.25f);
   const double h = 4 * Sqrt3;
   EXPECT_NEAR(a.ArcCentreX, 4 + h * 0.25, 1e-4);
@@ -149,10 +168,12 @@ TEST(ArcPass, DrawsOnThePrinterInThinWidthWithoutMarks) {
 TEST(ArcPass, FitsASlurOverManyNotes) {
   TestPage page;
   Draw(page, u"(" + Repeat(u"4S4L", 20) + u")");
-  const ArcState& a = page.layout.arc;
-  EXPECT_EQ(a.ArcNoteCount, 40);
-  EXPECT_FLOAT_EQ(a.ArcSpan, 156);
-  EXPECT_EQ(a.ArcStemSum, 40);
+  const Worked w = ArcOf(page);
+    const ArcNotes& n = w.notes;
+    const ArcShape& a = w.shape;
+  EXPECT_EQ(n.ArcNoteCount, 40);
+  EXPECT_FLOAT_EQ(n.ArcSpan, 156);
+  EXPECT_EQ(n.ArcStemSum, 40);
   EXPECT_FALSE(a.ArcAbove);
   // Pitches 9, 10, 9, 10, ... at x = 4k: about the means, the sum of the
   // products is 10 * 4 and the sum of squares 16 * 40 (40^2 - 1) / 12.

@@ -11,7 +11,7 @@
 #include "beams/BeamGroup.h"
 #include "beams/BeamLine.h"
 #include "document/SlopeForm.h"
-#include "glyphs/Accidentals.h"
+#include "render/GlyphSlots.h"
 #include "walk/DrawScore.h"
 #include "support/TestPage.h"
 
@@ -72,9 +72,9 @@ TEST(FindBeamGroup, CollectsSlotsPitchesAndBeamSplits) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
     TestPage page;
     page.Set(c.text);
-    page.layout.pen.PenX = 1440;
-    const BeamGroup& g = page.layout.beam;
-    EXPECT_EQ(FindBeamGroup(page.layout, 1), c.last);
+    const FoundGroup found = FindBeamGroup(page.doc.ScoreText, 1, 1440);
+    const BeamGroup& g = found.group;
+    EXPECT_EQ(found.last, c.last);
     EXPECT_EQ(g.BeamLast, c.beamLast);
     EXPECT_EQ(g.BeamMaxCount, c.maxCount);
     for (std::size_t k = 0; k < c.slots.size(); ++k) {
@@ -90,12 +90,13 @@ TEST(FindBeamGroup, CollectsSlotsPitchesAndBeamSplits) {
 TEST(FindBeamGroup, EndsWithTheNoteInTheLastSlotOfTheSystem) {
   TestPage page;
   page.Set(u"8d8r8m");
-  page.layout.pen.PenX = 10560;  // the first note one slot before the margin
-  EXPECT_EQ(FindBeamGroup(page.layout, 1), 4);
-  EXPECT_EQ(page.layout.beam.BeamLast, 1);
-  page.layout.pen.PenX = 10800;  // in the last slot: a lone note
-  EXPECT_EQ(FindBeamGroup(page.layout, 1), 2);
-  EXPECT_EQ(page.layout.beam.BeamLast, 0);
+  // The first note one slot before the margin; then in the last slot: a lone note.
+  const FoundGroup beforeMargin = FindBeamGroup(page.doc.ScoreText, 1, 10560);
+  EXPECT_EQ(beforeMargin.last, 4);
+  EXPECT_EQ(beforeMargin.group.BeamLast, 1);
+  const FoundGroup atMargin = FindBeamGroup(page.doc.ScoreText, 1, 10800);
+  EXPECT_EQ(atMargin.last, 2);
+  EXPECT_EQ(atMargin.group.BeamLast, 0);
 }
 
 // Beam line (outermost beam) and stems of two- and three-note groups, in
@@ -136,7 +137,8 @@ TEST(BeamedGroup, PlacesTheBeamLineAndTheStems) {
     TestPage page;
     page.layout.options.BeamSlopeFixed = c.fixed;
     Draw(page, c.text);
-    EXPECT_EQ(page.layout.beamLine.BeamDirection, c.direction);
+    const BeamGroup group = FindBeamGroup(c.text, 1, 1440).group;
+    EXPECT_EQ(PlaceBeamLine(group, FitBeamLine(group, c.fixed)).BeamDirection, c.direction);
     EXPECT_EQ(page.layout.walk.Stem(1), c.direction * static_cast<int>(c.text.size() / 2));
     EXPECT_EQ(LinesOfWidth(page, 4), c.beams);
     const Strings lines = page.Lines();
@@ -330,8 +332,10 @@ TEST(BeamPass, DrawsDamagedTextSafely) {
 // slope is the least-squares slope of the notes.
 TEST(BeamLine, FitsAWideGroupWithoutOverflow) {
   TestPage page;
-  Draw(page, u"8d" + Repeat(u"@", 34) + u"8r8m8f8s8l");
-  const BeamGroup& g = page.layout.beam;
+  const std::u16string text = u"8d" + Repeat(u"@", 34) + u"8r8m8f8s8l";
+  Draw(page, text);
+  const BeamGroup g = FindBeamGroup(text, 1, 1440).group;
+  const BeamLine line = FitBeamLine(g, false);
   ASSERT_EQ(g.BeamLast, 5);
   EXPECT_EQ(g.BeamSlot[5], 39);
   double mx = 0, my = 0;
@@ -345,8 +349,8 @@ TEST(BeamLine, FitsAWideGroupWithoutOverflow) {
     sxy += dx * (g.BeamPitch[static_cast<std::size_t>(k)] - my);
     sxx += dx * dx;
   }
-  EXPECT_NEAR(page.layout.beamLine.BeamFitSlope, sxy / sxx, 1e-6);
-  EXPECT_FLOAT_EQ(page.layout.beamLine.BeamMeanPitch, 14.5f);
+  EXPECT_NEAR(line.BeamFitSlope, sxy / sxx, 1e-6);
+  EXPECT_FLOAT_EQ(line.BeamMeanPitch, 14.5f);
   EXPECT_EQ(LinesOfWidth(page, 4).size(), 5u);
 }
 
@@ -359,11 +363,12 @@ TEST(LimitBeamSlope, MakesEveryBeamRiseOrFallAtLeastOneStep) {
   const Case cases[] = {{0, 2, 0.5f},  {0.2f, 4, 0.25f}, {-0.2f, 4, -0.25f},
                         {-1, 1, -1},   {1, 1, 1},        {-0.5f, 3, -0.5f}};
   for (const Case& c : cases) {
-    TestPage page;
-    page.layout.beam.BeamLast = 1;
-    page.layout.beam.BeamSlot = {0, c.lastSlot};
-    page.layout.beamLine.BeamFitSlope = c.fitted;
-    EXPECT_FLOAT_EQ(LimitBeamSlope(page.layout), c.drawn) << c.fitted << " over " << c.lastSlot;
+    BeamGroup g;
+    g.BeamLast = 1;
+    g.BeamSlot = {0, c.lastSlot};
+    BeamLine line;
+    line.BeamFitSlope = c.fitted;
+    EXPECT_FLOAT_EQ(LimitBeamSlope(g, line), c.drawn) << c.fitted << " over " << c.lastSlot;
   }
 }
 

@@ -7,19 +7,29 @@
 #include <limits>
 #include <numbers>
 
-#include "glyphs/Accidentals.h"
-#include "glyphs/Clef.h"
+#include "glyphs/AccidentalOutlines.h"
+#include "glyphs/ClefOutline.h"
 #include "glyphs/Outline.h"
-#include "glyphs/Rests.h"
-#include "glyphs/Signs.h"
+#include "glyphs/RestOutlines.h"
+#include "glyphs/SignOutlines.h"
+#include "render/GlyphSlots.h"
 #include "support/TestPage.h"
 
 namespace ulvo {
 namespace {
 
 using testing::Matching;
-using testing::TestPage;
 using Strings = std::vector<std::string>;
+
+// A page with outline tables of its own, drawn at the pen.
+struct TestPage : testing::TestPage {
+  OutlineTables outline;
+};
+
+void DrawOutline(TestPage& page, int16_t passes, int16_t stepX, int16_t stepY, int16_t arcs, int16_t lines) {
+  DrawOutline(SurfaceOf(page.layout), page.layout.pen.PenX, page.layout.pen.PenY, page.outline, passes, stepX,
+              stepY, arcs, lines);
+}
 
 void PutPen(TestPage& page, float x, float y) {
   page.layout.pen.PenX = x;
@@ -30,15 +40,15 @@ void PutPen(TestPage& page, float x, float y) {
 // (0, 10, 3, 12): with the pen at (1000, 2400) the arc is centred at
 // (1120, 1800) and the line runs from (1000, 1800) to (1180, 1680).
 void PutTestOutline(TestPage& page) {
-  page.layout.outline.OutlineArcs = {2, 10, 1, 1.25, 90, 180};
-  page.layout.outline.OutlineLines = {0, 10, 3, 12};
+  page.outline.OutlineArcs = {2, 10, 1, 1.25, 90, 180};
+  page.outline.OutlineLines = {0, 10, 3, 12};
   PutPen(page, 1000, 2400);
 }
 
 TEST(DrawOutline, DrawsOnceOnTheScreenArcsFirstInNoteWidth) {
   TestPage page;
   PutTestOutline(page);
-  DrawOutline(page.layout, 3, 1, 1, 1, 1);
+  DrawOutline(page, 3, 1, 1, 1, 1);
   EXPECT_EQ(page.Lines(), (Strings{"arc 1120 1800 60 1.57 3.14 1.25 2 0",
                                    "line 1000 1800 1180 1680 2 0"}));
   EXPECT_EQ(page.layout.pen.PenX, 1000);
@@ -63,7 +73,7 @@ TEST(DrawOutline, RepeatsEachPassShiftedOnThePrinterInThinWidth) {
     TestPage page;
     page.UsePrinter();
     PutTestOutline(page);
-    DrawOutline(page.layout, c.passes, c.stepX, c.stepY, 1, 1);
+    DrawOutline(page, c.passes, c.stepX, c.stepY, 1, 1);
     EXPECT_EQ(page.Lines(), c.expected) << c.passes << " passes";
     EXPECT_TRUE(page.screen.calls.empty());
     EXPECT_EQ(page.layout.pen.PenX, 1000);
@@ -74,25 +84,25 @@ TEST(DrawOutline, RepeatsEachPassShiftedOnThePrinterInThinWidth) {
 TEST(DrawOutline, CountZeroLeavesThatTableUnread) {
   TestPage page;
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  page.layout.outline.OutlineArcs = {nan, nan, nan, nan, nan, nan};
-  page.layout.outline.OutlineLines = {0, 10, 3, 12};
+  page.outline.OutlineArcs = {nan, nan, nan, nan, nan, nan};
+  page.outline.OutlineLines = {0, 10, 3, 12};
   PutPen(page, 1000, 2400);
-  DrawOutline(page.layout, 1, 0, 1, 0, 1);
+  DrawOutline(page, 1, 0, 1, 0, 1);
   EXPECT_EQ(page.Lines(), (Strings{"line 1000 1800 1180 1680 2 0"}));
 
   page.ClearCalls();
-  page.layout.outline.OutlineArcs = {2, 10, 1, 1.25, 90, 180};
-  page.layout.outline.OutlineLines.clear();
-  DrawOutline(page.layout, 1, 0, 1, 1, 0);
+  page.outline.OutlineArcs = {2, 10, 1, 1.25, 90, 180};
+  page.outline.OutlineLines.clear();
+  DrawOutline(page, 1, 0, 1, 1, 0);
   EXPECT_EQ(page.Lines(), (Strings{"arc 1120 1800 60 1.57 3.14 1.25 2 0"}));
 }
 
 TEST(DrawOutline, ConvertsDegreesWithTheFactorThreePointFourteen) {
   TestPage page;
-  page.layout.outline.OutlineArcs = {0, 0, 1, 1, 0, 360,    // stops short of a full turn
+  page.outline.OutlineArcs = {0, 0, 1, 1, 0, 360,    // stops short of a full turn
                                      0, 0, 1, 1, 0, 0,      // equal angles: the whole circle
                                      0, 0, 1, 1, 315, 180}; // through 0 and 90 degrees
-  DrawOutline(page.layout, 1, 0, 1, 3, 0);
+  DrawOutline(page, 1, 0, 1, 3, 0);
   const auto& calls = page.screen.calls;
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_DOUBLE_EQ(calls[0].start, 0);
@@ -118,11 +128,11 @@ TEST(PlaceOutline, MovesTheReferenceHeightOntoThePitch) {
   for (const Case& c : cases) {
     TestPage page;
     if (c.printer) page.UsePrinter();
-    page.layout.outline.OutlineArcs = {2, 4, 1, 1.25, 315, 180};
-    page.layout.outline.OutlineLines = {2, 4, 2, 4};
-    PlaceOutline(page.layout, 11, 1, 1, c.small);
-    const auto& a = page.layout.outline.OutlineArcs;
-    const auto& l = page.layout.outline.OutlineLines;
+    page.outline.OutlineArcs = {2, 4, 1, 1.25, 315, 180};
+    page.outline.OutlineLines = {2, 4, 2, 4};
+    PlaceOutline(page.outline, page.layout.IsPrinter(), 11, 1, 1, c.small);
+    const auto& a = page.outline.OutlineArcs;
+    const auto& l = page.outline.OutlineLines;
     SCOPED_TRACE(::testing::Message() << "printer " << c.printer << " small " << c.small);
     EXPECT_NEAR(a[0], c.x, 1e-9);
     EXPECT_NEAR(a[1], c.y, 1e-9);
@@ -375,19 +385,27 @@ TEST(DrawSign, UnknownIndexDrawsNothing) {
 }
 
 TEST(GlyphTables, AGlyphWithoutArcsOrLinesLeavesThatTableAsItWas) {
-  TestPage page;
-  page.layout.outline.OutlineArcs = {7, 7, 7, 7, 7, 7};
-  page.layout.outline.OutlineLines = {7, 7, 7, 7};
-  DrawAccidental(page.layout, 3, 11, 0);  // lines only
-  EXPECT_EQ(page.layout.outline.OutlineArcs, (std::vector<double>{7, 7, 7, 7, 7, 7}));
-  page.layout.outline.OutlineLines = {7, 7, 7, 7};
-  DrawSign(page.layout, 3);  // arcs only
-  EXPECT_EQ(page.layout.outline.OutlineLines, (std::vector<double>{7, 7, 7, 7}));
-  // A placed accidental is placed from fresh records every time.
-  DrawAccidental(page.layout, 8, 11, 0);
-  const std::vector<double> once = page.layout.outline.OutlineArcs;
-  DrawAccidental(page.layout, 8, 11, 0);
-  EXPECT_EQ(page.layout.outline.OutlineArcs, once);
+  OutlineTables tables;
+  tables.OutlineArcs = {7, 7, 7, 7, 7, 7};
+  tables.OutlineLines = {7, 7, 7, 7};
+  StoreOutline(tables, glyphs::Accidentals[2]);  // lines only
+  EXPECT_EQ((std::vector<double>(tables.OutlineArcs.data(), tables.OutlineArcs.data() + 6)),
+            (std::vector<double>{7, 7, 7, 7, 7, 7}));
+  tables.OutlineLines = {7, 7, 7, 7};
+  StoreOutline(tables, glyphs::Signs[2].outline);  // arcs only
+  EXPECT_EQ(tables.OutlineLines.size(), 4u);
+  EXPECT_EQ(tables.OutlineLines[0], 7);
+}
+
+TEST(GlyphTables, EveryGlyphFitsTheRoomOfTheTables) {
+  std::vector<GlyphOutline> all{glyphs::Clef};
+  for (const GlyphOutline& g : glyphs::Accidentals) all.push_back(g);
+  for (const glyphs::RestGlyph& r : glyphs::Rests) all.push_back(r.outline);
+  for (const glyphs::SignGlyph& s : glyphs::Signs) all.push_back(s.outline);
+  for (const GlyphOutline& g : all) {
+    EXPECT_LE(g.arcs.size(), MaxOutlineArcs);
+    EXPECT_LE(g.lines.size(), MaxOutlineLines);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "glyphs/Accidentals.h"
+#include "render/GlyphSlots.h"
 #include "walk/DrawScore.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
