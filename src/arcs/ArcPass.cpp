@@ -37,6 +37,12 @@ bool IsBracketOpening(const Document& doc, int from) {
   return doc.At(k) == BracketOpen;
 }
 
+// The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
+// (startX, startY); a beep when it holds fewer than two notes.
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
+// Two strokes of the arc (a crescent) and the triplet number.
+void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
+
 }  // namespace
 
 void ArcPass(Layout& L) {
@@ -68,15 +74,6 @@ void ArcPass(Layout& L) {
       Ilerle(L);
     }
   }
-}
-
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
-  const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
-  if (notes.ArcNoteCount < 2) {
-    L.platform.Beep();
-    return;
-  }
-  StrokeArc(L, ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes))), startX, startY);
 }
 
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex) {
@@ -161,6 +158,17 @@ ArcShape ArcGeometry(const ArcNotes& notes, ArcShape a) {
   return a;
 }
 
+namespace {
+
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
+  const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
+  if (notes.ArcNoteCount < 2) {
+    L.platform.Beep();
+    return;
+  }
+  StrokeArc(L, ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes))), startX, startY);
+}
+
 void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
   DrawTarget& t = L.target();
   const double slope = a.ArcSlope;
@@ -188,5 +196,7 @@ void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
     DrawStaff(L);  // the opaque text box hides the staff lines on the screen
   }
 }
+
+}  // namespace
 
 }  // namespace ulvo

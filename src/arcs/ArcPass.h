@@ -9,10 +9,8 @@
 
 namespace ulvo {
 
+// Draws the arc of every closed group whose "(" stands on the same system.
 void ArcPass(Layout& L);
-// The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
-// (startX, startY); a beep when it holds fewer than two notes.
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
 
 // The notes of the group, with the stem directions the walk recorded.
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex);
@@ -23,7 +21,5 @@ ArcShape PlaceArc(const ArcNotes& notes, ArcShape shape);
 // The circle through the chord's ends subtending 60 degrees, lifted off the
 // notes, and the triplet number's place.
 ArcShape ArcGeometry(const ArcNotes& notes, ArcShape shape);
-// Two strokes of the arc (a crescent) and the triplet number.
-void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
 
 }  // namespace ulvo

@@ -57,6 +57,15 @@ void DrawFlag(Layout& L, float x1, float y1, float x2, float y2, float doubling)
   if (L.IsPrinter()) t.Line(x1, y1 + doubling, x2, y2 + doubling);
 }
 
+// The beams between note k - 1 (countBefore beams) and note k (countThis):
+// full beams, and partial ones pointing to the segment with more full beams.
+
+void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k);
+// A lone flagged note: head, stem and its flags.
+void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start);
+// The beams along the placed line, then every head, stem and mark of the group.
+void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int start, int last);
+
 }  // namespace
 
 int BeamPass(Layout& L, int start) {
@@ -142,6 +151,8 @@ FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX) {
   found.last = g.BeamLast == 0 ? start + 1 : last;
   return found;
 }
+
+namespace {
 
 void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k) {
   if (k < 1 || k > MaxGroupIndex) return;
@@ -250,5 +261,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
     if (i != last) PlaceCaretIfAt(L, i);
   }
 }
+
+}  // namespace
 
 }  // namespace ulvo

@@ -20,11 +20,5 @@ struct FoundGroup {
   char16_t lastDuration = 0;   // the duration of its last full note after the first; 0 = none
 };
 FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX);
-// The beams between note k - 1 (countBefore beams) and note k (countThis):
-// full beams, and partial ones pointing to the segment with more full beams.
-void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k);
-
-void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start);
-void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int start, int last);
 
 }  // namespace ulvo
