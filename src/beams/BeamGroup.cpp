@@ -59,7 +59,6 @@ void DrawFlag(Layout& L, float x1, float y1, float x2, float y2, float doubling)
 
 // The beams between note k - 1 (countBefore beams) and note k (countThis):
 // full beams, and partial ones pointing to the segment with more full beams.
-
 void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k);
 // A lone flagged note: head, stem and its flags.
 void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start);

@@ -30,12 +30,16 @@ class Editor {
   // The key handler: the editing keys; other codes do nothing.
   void OnKey(uint16_t keyCode);
 
-  void TusSola(int length);
-  void TusSaga(int length);
-  void TusYukari(int length);
-  void TusAsagi(int length);
-  void TusGeri(int length);
-  void TusSil(int length);
+  // The editing keys ("tuş": key): the arrows move the caret by arithmetic,
+  // Backspace and Delete edit the text and redraw.
+  void TusSola(int length);    // Left: the cursor one token left, the caret after it
+  void TusSaga(int length);    // Right: the cursor one token right
+  void TusYukari(int length);  // Up: the caret one system up, the cursor to the token there
+  void TusAsagi(int length);   // Down: the caret one system down
+  void TusGeri(int length);    // Backspace: removes the token left of the cursor
+  void TusSil(int length);     // Delete: removes the token right of the cursor
+  // "Fix the time": CurrentDuration becomes the duration of the nearest note
+  // or rest before the cursor (grace notes and bracket texts aside).
   void ZamanSapta();
 
   bool CanUndo() const;

@@ -6,10 +6,10 @@
 
 namespace ulvo {
 
-// p + 1, over a duration digit onto its pitch letter or rest sign, and from a
+// "One step right". p + 1, over a duration digit onto its pitch letter or rest sign, and from a
 // "[" onto its closing quote. A "[" without its quote stops at the end.
 void BirAdimSaga(std::u16string_view text, int& p);
-// Back from a closing quote to its "[", one character left, and back over the
+// "One step left". Back from a closing quote to its "[", one character left, and back over the
 // duration digit of a note or rest. A quote without its "[" is a token of its own.
 void BirAdimSola(std::u16string_view text, int& p);
 
