@@ -10,7 +10,7 @@
 #include "cli/Options.h"
 #include "document/FileFormat.h"
 #include "walk/DrawScore.h"
-#include "render/RecordingTarget.h"
+#include "render/RecordingPage.h"
 #include "edit/Editor.h"
 #include "edit/KeyNames.h"
 #include "score/TextChecks.h"
@@ -19,19 +19,6 @@
 namespace ulvo::cli {
 
 namespace {
-
-// Beeps go into the trace among the drawing calls; closing the window is noted.
-class TypePlatform : public Platform {
- public:
-  explicit TypePlatform(RecordingTarget& log) : log_(log) {}
-  void Beep() override { log_.RecordBeep(); }
-  void Message(std::string_view text) override { log_.RecordMessage(Utf8ToU16(text)); }
-  void CloseWindow() override { closed = true; }
-  bool closed = false;
-
- private:
-  RecordingTarget& log_;
-};
 
 struct TypeOptions {
   CommonOptions common;
@@ -99,14 +86,15 @@ void Write(const std::string& text) {
 int RunType(int argc, char** argv) {
   return Guarded([&] {
     const TypeOptions o = ReadOptions(argc, argv);
-    Document doc;
+    // Beeps go into the trace among the drawing calls; closing the window is noted.
+    RecordingPage page;
+    Document& doc = page.doc;
+    RecordingTarget& screen = page.screen;
+    RecordingPlatform& platform = page.platform;
+    Layout& L = page.layout;
     SetUpDocument(o.common, doc);
     if (!IsOnTokenBoundary(doc))
       throw UsageError("--cursor " + std::to_string(doc.CursorPos) + " stands inside a token");
-
-    RecordingTarget screen;
-    TypePlatform platform(screen);
-    Layout L(doc, screen, platform);
     ApplyLayoutOptions(o.common, L);
     Editor editor(L);
     DrawScore(L);
