@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScores.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/RecordingTarget.h"
 
 namespace ulvo::bench {

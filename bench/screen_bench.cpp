@@ -6,7 +6,7 @@
 
 #include "BenchScores.h"
 #include "qtdraw/ScreenCanvas.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
 
 namespace ulvo::bench {

@@ -6,9 +6,9 @@
 
 #include "BenchScores.h"
 #include "qtdraw/ScreenCanvas.h"
-#include "render/DrawScore.h"
+#include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
-#include "score/Editor.h"
+#include "edit/Editor.h"
 #include "score/TokenSteps.h"
 
 namespace ulvo::bench {
