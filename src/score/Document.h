@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "document/ExtensionBlock.h"
 #include "score/Alphabets.h"
 
 namespace ulvo {
@@ -37,6 +38,7 @@ struct Document {
   std::string DocumentPath;      // UTF-8; empty for an unnamed document
   bool BracketTextEntry = false;
   bool StartupDone = false;
+  ExtensionBlock Extension;      // title, lyrics and the rest after the score text
 
   int Length() const { return static_cast<int>(ScoreText.size()); }
   // The character at 1-based position k; NoChar outside the text.
