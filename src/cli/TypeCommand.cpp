@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BlockOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "document/FileFormat.h"
@@ -36,6 +37,7 @@ class TypePlatform : public Platform {
 struct TypeOptions {
   CommonOptions common;
   std::optional<std::string> save;  // --save OUT.ulv
+  BlockOptions block;               // --title, --tempo, --no-page-limit, ...
   std::vector<std::string> keys;    // after "--"
 };
 
@@ -62,6 +64,7 @@ TypeOptions ReadOptions(int argc, char** argv) {
       o.save = args.Value(name);
       return true;
     }
+    if (o.block.Take(name, args)) return true;
     if (name == "--text" || name.empty() || name[0] != '-') scoreGiven = true;
     return false;
   };
@@ -79,6 +82,7 @@ TypeOptions ReadOptions(int argc, char** argv) {
   items.push_back(textOption);
   items.push_back(emptyText);
   o.save.reset();
+  o.block = {};
   ArgList args(static_cast<int>(items.size()), items.data(), 2);
   o.common = ParseOptions(args, extra);
   return o;
@@ -101,6 +105,7 @@ int RunType(int argc, char** argv) {
     const TypeOptions o = ReadOptions(argc, argv);
     Document doc;
     SetUpDocument(o.common, doc);
+    if (o.block.ApplyTo(doc.Extension)) doc.Modified = true;
     if (!IsOnTokenBoundary(doc))
       throw UsageError("--cursor " + std::to_string(doc.CursorPos) + " stands inside a token");
 
