@@ -120,11 +120,12 @@ std::string ReadValue(const Field& f, std::u16string_view value, ExtensionBlock&
 
 std::string Encoded(std::u16string_view text) {
   std::string bytes;
-  // A character no line can hold is written as "?"; the dialogs and the
-  // command line let none of them in.
+  // A line feed would end the value's line and a character the code page
+  // lacks has no byte: each is written as "?". Neither comes from a file, the
+  // dialogs or the command line; whatever a file held is written back as read.
   for (char16_t c : text) {
     const std::u16string_view one(&c, 1);
-    const auto byte = UnstorableCharacter(one) ? std::nullopt : EncodeWindows1254(one);
+    const auto byte = c == u'\n' ? std::nullopt : EncodeWindows1254(one);
     bytes += byte ? *byte : std::string("?");
   }
   return bytes;
@@ -164,7 +165,7 @@ bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLin
     seen.push_back(name);
     const Field* field = FieldNamed(name);
     if (!field) {
-      read.Unknown.emplace_back(name, bytes);
+      if (!bytes.empty()) read.Unknown.emplace_back(name, bytes);  // empty: as if not given
       continue;
     }
     const auto value = DecodeWindows1254(bytes);

@@ -28,7 +28,8 @@ struct ExtensionBlock {
   std::u16string Koma;      // Koma: entries "GL:V", kept as written
   int Ahenk = 0;            // Ahenk: transposition of playback in komas
   std::u16string Lyrics;    // Gufte: one verse, syllables in note order
-  // Names of no meaning here with their values, bytes as read, in file order.
+  // Names of no meaning here with their values, bytes as read, in file order
+  // (an empty value is as if not given).
   std::vector<std::pair<std::string, std::string>> Unknown;
 
   bool operator==(const ExtensionBlock&) const = default;

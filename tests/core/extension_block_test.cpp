@@ -118,6 +118,14 @@ TEST(ExtensionBlock, ReadsTheBlockAndPassesOverLinesWithoutAMarker) {
     EXPECT_EQ(r.file.ScoreText, u"4S");
     EXPECT_EQ(r.file.Extension, c.expected);
   }
+  // A file's values go back as they were read, control characters and all;
+  // an empty value of an unknown name is not kept.
+  const ReadOutcome odd = ParseDocument(std::string(Head) + "Ulvo-Ek 1\r\nX=\r\nBaslik=a\tb\rc\r\n");
+  ASSERT_TRUE(odd.ok) << odd.error;
+  Document doc;
+  doc.ScoreText = u"4S";
+  doc.Extension = odd.file.Extension;
+  EXPECT_EQ(EncodeDocument(doc), std::string(Head) + "Ulvo-Ek 1\r\nBaslik=a\tb\rc\r\n");
   // The short form reads its one line and nothing after it.
   EXPECT_TRUE(ParseDocument("4S\r\nUlvo-Ek 2\r\n").ok);
 }
