@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "document/ExtensionBlockFile.h"
 #include "score/Utf.h"
 
 namespace ulvo::cli {

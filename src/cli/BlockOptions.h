@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/Options.h"
-#include "document/ExtensionBlock.h"
+#include "score/ExtensionBlock.h"
 
 namespace ulvo::cli {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/Codepage.h"
+#include "document/ExtensionBlockFile.h"
 
 namespace ulvo {
 namespace {

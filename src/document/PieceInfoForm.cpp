@@ -1,5 +1,6 @@
 #include "document/PieceInfoForm.h"
 
+#include "document/ExtensionBlockFile.h"
 #include "render/DrawScore.h"
 
 namespace ulvo {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/ExtensionBlock.h"
 #include "score/Alphabets.h"
+#include "score/ExtensionBlock.h"
 
 namespace ulvo {
 

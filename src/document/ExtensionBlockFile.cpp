@@ -1,4 +1,4 @@
-#include "document/ExtensionBlock.h"
+#include "document/ExtensionBlockFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,10 +5,9 @@
 // after the score-text line, under the marker line "Ulvo-Ek 1", one "Ad=değer"
 // line each and only when they differ from their defaults, so a reader that
 // stops at the score text sees the score alone. Names this version does not
-// know are kept as read and written back unchanged.
-#include <optional>
+// know are kept as read and written back unchanged. The reading and writing
+// are document/ExtensionBlockFile's.
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,21 +35,5 @@ struct ExtensionBlock {
   // Nothing to write: the file ends with the score text.
   bool IsDefault() const { return *this == ExtensionBlock{}; }
 };
-
-// Reads the lines that follow the score-text line (without their line ends);
-// firstLine is the file's number of the first of them. Without the marker
-// line they are no block and are passed over. False with a Turkish
-// description naming the line when the block is wrong; block is then as it was.
-bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLine, ExtensionBlock& block,
-                        std::string& error);
-// The marker and a line for every value that differs from its default, in the
-// written order, CR LF each, Windows-1254; empty when there is none.
-std::string EncodeExtensionBlock(const ExtensionBlock& block);
-// The first character of value that no block line can hold: a control
-// character (a line end among them) or one Windows-1254 lacks.
-std::optional<char16_t> UnstorableCharacter(std::u16string_view value);
-// The message that refuses such a value in the field named what; empty when
-// the value can be stored.
-std::string UnstorableMessage(std::string_view what, std::u16string_view value);
 
 }  // namespace ulvo
