@@ -27,6 +27,9 @@ w(rd, 'short-form.ulv', b'4S4D(8S8L)/4?\r\n')
 w(rd, 'short-form-bracket.ulv', b'[Bir, iki "4S]4L.\r\n')
 w(rd, 'lf-only.ulv', b' 0 \n 7 \n 13 \n 2 \n 4 \n8S8L8T8d8r8m8f8s\n')
 w(rd, 'fraction-key.ulv', b' 0.4 \r\n 8 \r\n 11 \r\n 4 \r\n 4 \r\n4S\r\n')
+w(rd, 'extension-block.ulv', full([(6, 11)], 9, 8, b'4S4L4T/') +
+  'Ulvo-Ek 1\r\nBaslik=Aldanma D\u00fcnyan\u0131n\r\nMakam=U\u015f\u015fak\r\nTempo=96\r\nSayfa=serbest\r\n'
+  'Koma=-T:-2 #f:+5\r\nAhenk=-4\r\nGufte=Al-dan-ma d\u00fcn-ya-n\u0131n_ *\r\nGufte2=iki\r\n'.encode('cp1254'))
 
 def u16(s): return s.encode('utf-16-le')
 ds = 'draw_score'

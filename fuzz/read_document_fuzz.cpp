@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.doc.ScoreText = read.file.ScoreText;
   page.doc.KeySignature = read.file.KeySignature;
   page.doc.TimeSignature = read.file.TimeSignature;
+  page.doc.Extension = read.file.Extension;
   page.doc.UpdateLineSlots();
   DrawScore(page.layout);
   page.UsePrinter();
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ReadOutcome again = ParseDocument(EncodeDocument(page.doc));
   if (!again.ok || again.file.ScoreText != read.file.ScoreText ||
       !(again.file.KeySignature == read.file.KeySignature) ||
-      !(again.file.TimeSignature == read.file.TimeSignature))
+      !(again.file.TimeSignature == read.file.TimeSignature) || !(again.file.Extension == read.file.Extension))
     __builtin_trap();
   return 0;
 }

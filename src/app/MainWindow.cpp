@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -12,6 +13,9 @@
 #include "app/Twips.h"
 #include "document/SlopeForm.h"
 #include "document/DocumentCommands.h"
+#include "document/LyricsForm.h"
+#include "document/PageLimit.h"
+#include "document/PieceInfoForm.h"
 #include "document/PrintScore.h"
 #include "document/SignatureForm.h"
 
@@ -48,6 +52,7 @@ void MainWindow::SetUpMainWindow() {
   setCentralWidget(client);
 
   BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
+  pageLimitItem_ = findChild<QAction*>(QStringLiteral("mnuBSayfa"));
 
   // Keys reach the editor whichever control has the focus.
   qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
@@ -61,6 +66,7 @@ void MainWindow::SetUpMainWindow() {
   layout_->walk.PageFull = false;
   doc_.TimeSignature = {4, 4};
   doc_.KeySignature.Last = -1;
+  ShowPage();
 }
 
 std::function<void()> MainWindow::MenuCommand(std::string_view name) {
@@ -81,6 +87,9 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuYinele") return [this] { editor_->Redo(); ShowPage(); };
   if (name == "mnuBEgim") return redraw(&ChooseBeamSlope);
   if (name == "mnuBOlcu") return redraw(&ChooseSignatures);
+  if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
+  if (name == "mnuBGufte") return redraw(&ChooseLyrics);
+  if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
   return {};
@@ -91,7 +100,12 @@ void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
   ShowPage();
 }
 
-void MainWindow::ShowPage() { picUlvo_->update(); }
+void MainWindow::ShowPage() {
+  picUlvo_->update();
+  // The check mark shows the document's limit, also after a refused change,
+  // a new document or an opened one.
+  if (pageLimitItem_) pageLimitItem_->setChecked(doc_.Extension.PageLimit);
+}
 
 void MainWindow::FirstActivation() {
   if (!doc_.StartupDone) {

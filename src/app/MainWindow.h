@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
   CanvasWidget* picUlvo_ = nullptr;
   QScrollBar* scrGezi_ = nullptr;
   std::unique_ptr<PageScroller> scroller_;
+  QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
   bool activationPending_ = false;
 };
 

@@ -29,6 +29,10 @@ const std::vector<MenuSpec>& MenuTable() {
        {
            {"mnuBEgim", "&Egim", "Ctrl+E"},
            {"mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+           {"mnuB_1", "-", ""},
+           {"mnuBEser", "Eser &bilgileri", ""},
+           {"mnuBGufte", "&Güfte", ""},
+           {"mnuBSayfa", "&Sayfa sınırı", "", true},
        }},
       {"mnuYardim",
        "&Yardim",
@@ -48,6 +52,7 @@ void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::st
       QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator()
                                                               : menu->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(QString::fromUtf8(item.name));
+      action->setCheckable(item.checkable);
       if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
       if (std::function<void()> run = command(item.name)) QObject::connect(action, &QAction::triggered, std::move(run));
     }

@@ -12,6 +12,7 @@ struct MenuItem {
   const char* name;      // object name of the action, e.g. "mnuDYeni"
   const char* caption;   // UTF-8; "-" is a separator line
   const char* shortcut;  // portable key sequence text, "" for none
+  bool checkable = false;  // an item with a check mark, the state of a setting
 };
 
 struct MenuSpec {

@@ -8,7 +8,9 @@
 #include <QPrinter>
 
 #include "app/AboutDialog.h"
+#include "app/LyricsDialog.h"
 #include "app/MainWindow.h"
+#include "app/PieceInfoDialog.h"
 #include "app/SignatureDialog.h"
 #include "app/SlopeDialog.h"
 #include "qtdraw/PageJobs.h"
@@ -97,6 +99,16 @@ void QtPlatform::ShowSignatureDialog(SignatureForm& form) {
 
 void QtPlatform::ShowSlopeDialog(SlopeForm& form) {
   SlopeDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowPieceInfoDialog(PieceInfoForm& form) {
+  PieceInfoDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowLyricsDialog(LyricsForm& form) {
+  LyricsDialog dialog(form, Owner());
   Run(dialog);
 }
 

@@ -31,6 +31,8 @@ class QtPlatform : public Platform {
 
   void ShowSignatureDialog(SignatureForm& form) override;
   void ShowSlopeDialog(SlopeForm& form) override;
+  void ShowPieceInfoDialog(PieceInfoForm& form) override;
+  void ShowLyricsDialog(LyricsForm& form) override;
 
   void FollowCaret(float caretY) override;
   void ScrollToTop() override;

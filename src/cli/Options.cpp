@@ -151,6 +151,7 @@ void SetUpDocument(const CommonOptions& o, Document& doc) {
       throw UsageError(read.error.find(*o.file) != std::string::npos ? read.error : *o.file + ": " + read.error);
     }
     doc.ScoreText = std::move(read.file.ScoreText);
+    doc.Extension = std::move(read.file.Extension);
     doc.DocumentPath = *o.file;
     if (read.file.ShortForm) {
       ErrorLine(*o.file + " holds only the score text; using time " + std::to_string(o.time.Beats) + "/" +

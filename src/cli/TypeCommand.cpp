@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BlockOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "document/FileFormat.h"
@@ -23,6 +24,7 @@ namespace {
 struct TypeOptions {
   CommonOptions common;
   std::optional<std::string> save;  // --save OUT.ulv
+  BlockOptions block;               // --title, --tempo, --no-page-limit, ...
   std::vector<std::string> keys;    // after "--"
 };
 
@@ -49,6 +51,7 @@ TypeOptions ReadOptions(int argc, char** argv) {
       o.save = args.Value(name);
       return true;
     }
+    if (o.block.Take(name, args)) return true;
     if (name == "--text" || name.empty() || name[0] != '-') scoreGiven = true;
     return false;
   };
@@ -66,6 +69,7 @@ TypeOptions ReadOptions(int argc, char** argv) {
   items.push_back(textOption);
   items.push_back(emptyText);
   o.save.reset();
+  o.block = {};
   ArgList args(static_cast<int>(items.size()), items.data(), 2);
   o.common = ParseOptions(args, extra);
   return o;
@@ -93,6 +97,7 @@ int RunType(int argc, char** argv) {
     RecordingPlatform& platform = page.platform;
     Layout& L = page.layout;
     SetUpDocument(o.common, doc);
+    if (o.block.ApplyTo(doc.Extension)) doc.Modified = true;
     if (!IsOnTokenBoundary(doc))
       throw UsageError("--cursor " + std::to_string(doc.CursorPos) + " stands inside a token");
     ApplyLayoutOptions(o.common, L);

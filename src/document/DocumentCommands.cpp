@@ -50,6 +50,7 @@ bool NewDocument(Layout& L) {
   doc.DocumentPath.clear();
   L.platform.SetCaption(UnnamedCaption);
   doc.ScoreText.clear();
+  doc.Extension = {};
   L.pen = Pen{};
   doc.CurrentDuration = u'4';
   doc.BracketTextEntry = false;
@@ -93,6 +94,7 @@ bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title
     doc.TimeSignature = read.file.TimeSignature;
   }
   doc.ScoreText = std::move(read.file.ScoreText);
+  doc.Extension = std::move(read.file.Extension);
   doc.DocumentPath = path;
   doc.UpdateLineSlots();
   L.platform.ScrollToTop();

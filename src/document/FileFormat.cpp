@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
+#include "document/ExtensionBlockFile.h"
 #include "score/Codepage.h"
 
 namespace ulvo {
@@ -249,6 +251,10 @@ ReadOutcome ParseDocument(std::string_view bytes) {
   const auto text = lines.Next();
   if (!text) return missing("nota metni");
   if (!DecodeScoreLine(*text, lines.Number(), file.ScoreText, error)) return Failure(error);
+  const int afterText = lines.Number() + 1;
+  std::vector<std::string_view> rest;
+  while (const auto line = lines.Next()) rest.push_back(*line);
+  if (!ReadExtensionBlock(rest, afterText, file.Extension, error)) return Failure(error);
   out.ok = true;
   return out;
 }
@@ -304,6 +310,7 @@ std::string EncodeDocument(const Document& doc) {
     bytes += byte ? *byte : std::string("?");
   }
   bytes += LineEnd;
+  bytes += EncodeExtensionBlock(doc.Extension);
   return bytes;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The .ulv file: the key signature, the time signature and the score text,
-// one value per line, CR LF, text in Windows-1254. A file of one line holds
-// only the score text (the short form).
+// one value per line, CR LF, text in Windows-1254, then the extension block
+// when the score has one. A file of one line holds only the score text (the
+// short form).
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ struct ScoreFile {
   ulvo::KeySignature KeySignature;
   ulvo::TimeSignature TimeSignature;
   std::u16string ScoreText;
+  ExtensionBlock Extension;  // the lines after the score text
   bool ShortForm = false;  // only the score text: the signatures must be asked for
 };
 

@@ -11,6 +11,8 @@
 namespace ulvo {
 
 class DrawTarget;
+class LyricsForm;
+class PieceInfoForm;
 class SignatureForm;
 class SlopeForm;
 
@@ -58,6 +60,9 @@ class Platform {
   virtual void ShowSignatureDialog(SignatureForm& /*form*/) {}
   // The modal beam slope dialog; returns when it is closed.
   virtual void ShowSlopeDialog(SlopeForm& /*form*/) {}
+  // The modal "Eser bilgileri" and "Güfte" dialogs; each returns when closed.
+  virtual void ShowPieceInfoDialog(PieceInfoForm& /*form*/) {}
+  virtual void ShowLyricsDialog(LyricsForm& /*form*/) {}
 
   // Called each time the caret has been drawn or erased on the screen.
   virtual void FollowCaret(float /*caretY*/) {}

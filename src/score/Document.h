@@ -6,6 +6,7 @@
 #include <string>
 
 #include "score/Alphabets.h"
+#include "score/ExtensionBlock.h"
 
 namespace ulvo {
 
@@ -37,6 +38,7 @@ struct Document {
   std::string DocumentPath;      // UTF-8; empty for an unnamed document
   bool BracketTextEntry = false;
   bool StartupDone = false;
+  ExtensionBlock Extension;      // title, lyrics and the rest after the score text
 
   int Length() const { return static_cast<int>(ScoreText.size()); }
   // The character at 1-based position k; NoChar outside the text.

@@ -34,6 +34,10 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"Dü&zen", "mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+      {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
+      {"&Bicim/Veriler", "mnuBEser", "Eser &bilgileri", ""},
+      {"&Bicim/Veriler", "mnuBGufte", "&Güfte", ""},
+      {"&Bicim/Veriler", "mnuBSayfa", "&Sayfa sınırı", ""},
       {"&Yardim", "mnuYYardim", "&Yardim", ""},
       {"&Yardim", "mnuYBilgi", "&Bilgi", ""},
   };
@@ -50,6 +54,18 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
     EXPECT_EQ(item->text(), QString::fromUtf8(e.caption)) << e.name;
     EXPECT_EQ(item->isSeparator(), !*e.caption) << e.name;
     EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromUtf8(e.shortcut))) << e.name;
+  }
+  // Within a menu no two items share an access letter.
+  for (QAction* menu : window.menuBar()->actions()) {
+    std::vector<QChar> letters;
+    for (QAction* item : menu->menu()->actions()) {
+      const QString text = item->text();
+      const qsizetype amp = text.indexOf(QLatin1Char('&'));
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar letter = text[amp + 1].toLower();
+      EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0) << text.toStdString();
+      letters.push_back(letter);
+    }
   }
 }
 
@@ -69,7 +85,10 @@ TEST(MenusTest, ItemsOpenTheirDialogsAndWindows) {
   };
   trigger("mnuBEgim");
   trigger("mnuYBilgi");
-  EXPECT_EQ(opened, (std::vector<std::string>{"ulvo::SlopeDialog", "ulvo::AboutDialog"}));
+  trigger("mnuBEser");
+  trigger("mnuBGufte");
+  EXPECT_EQ(opened, (std::vector<std::string>{"ulvo::SlopeDialog", "ulvo::AboutDialog", "ulvo::PieceInfoDialog",
+                                              "ulvo::LyricsDialog"}));
 
   // Without a help file beside the program the quick reference shows.
   window.help().SetUpHelp(QStringLiteral("/nonexistent"));

@@ -1,0 +1,22 @@
+#pragma once
+// The page limit: on (the default), the score is one page and a key that
+// would run past it is taken back; off ("Sayfa=serbest" in the file), the
+// pages grow as the text needs.
+#include "platform/Platform.h"
+#include "render/Layout.h"
+#include "score/Document.h"
+
+namespace ulvo {
+
+// Whether the score text runs past the first page. Turning the limit back on
+// then would cut the score, so it is refused.
+bool TextNeedsMoreThanOnePage(Layout& L);
+
+// Turns the limit on or off; sets Modified when it changes. Turning it on
+// when needsMorePages shows a message and leaves it off; false then.
+bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages);
+
+// The "Sayfa sınırı" command: turns the limit over, then a full redraw.
+void TogglePageLimit(Layout& L);
+
+}  // namespace ulvo

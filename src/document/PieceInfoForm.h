@@ -1,0 +1,43 @@
+#pragma once
+// The fields of the "Eser bilgileri" dialog (title, composer, makam, usul,
+// form and tempo) and the rules that check them. The window is the desktop
+// program's; it calls Confirm when the user presses "Tamam" and closes when
+// it returns true.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+#include "render/Layout.h"
+#include "score/Document.h"
+
+namespace ulvo {
+
+class PieceInfoForm {
+ public:
+  enum Field { Title, Composer, Makam, Usul, Form, Tempo, FieldCount };
+  // The label of each field, in the order of Field.
+  static constexpr std::array<std::string_view, FieldCount> Labels = {"Başlık", "Besteci", "Makam",
+                                                                        "Usul",   "Form",    "Tempo"};
+
+  PieceInfoForm(Document& doc, Platform& platform);
+
+  std::array<std::u16string, FieldCount> txtEser;  // the texts of the fields, by Field
+
+  // Fills the fields from the document.
+  void Open();
+  // Checks the fields in order; the first wrong one shows its message and
+  // returns false (nothing stored). Otherwise stores them, sets Modified when
+  // a value changed, and returns true.
+  bool Confirm();
+  bool confirmed = false;
+
+ private:
+  Document& doc_;
+  Platform& platform_;
+};
+
+// The "Eser bilgileri" command: the dialog, then a full redraw.
+void ChoosePieceInfo(Layout& L);
+
+}  // namespace ulvo
