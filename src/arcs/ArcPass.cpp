@@ -48,8 +48,8 @@ void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
 void ArcPass(Layout& L) {
   const std::u16string_view text = L.doc.ScoreText;
   WalkState& walk = L.walk;
-  L.pen.PenX = page::SignatureEndX(L.doc.KeySignature.Count());
-  L.pen.PenY = page::FirstSystemY;
+  L.pen = {page::SignatureEndX(L.doc.KeySignature.Count()), page::FirstSystemY, 1};
+  L.target().SetPage(1);
   const int length = L.doc.Length();
   int p = 0;
   while (p < length) {
@@ -61,10 +61,11 @@ void ArcPass(Layout& L) {
       KeepGroupOffMargin(L);  // where the walk broke the line
       walk.GroupStartIndex = p;
       walk.GroupStartY = L.pen.PenY;
+      walk.GroupStartPage = L.pen.Page;
       walk.GroupStartX = L.pen.PenX;
     } else if (c == SlurClose || c == TripletClose) {
       // A group that began on another system gets no arc.
-      if (walk.GroupStartIndex > 0 && walk.GroupStartY == L.pen.PenY)
+      if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
         DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY);
       walk.GroupStartIndex = 0;
     } else if (TakesASlot(c)) {

@@ -36,7 +36,7 @@ int RunTrace(int argc, char** argv) {
     const RedrawOutcome drawn = DrawScore(page.layout);
 
     std::string out = page.current().Trace();
-    out += "caret " + TraceNumber(drawn.caret.CaretX) + " " + TraceNumber(drawn.caret.CaretY) + "\n";
+    out += CaretTraceLine(drawn.caret.CaretX, drawn.caret.CaretY, drawn.caret.Page) + "\n";
     out += "duration " + DurationText(drawn.CurrentDuration) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (std::fflush(stdout) != 0) throw UsageError("cannot write the trace");

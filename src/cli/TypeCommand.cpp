@@ -119,7 +119,7 @@ int RunType(int argc, char** argv) {
     out += "cursor " + std::to_string(doc.CursorPos) + "\n";
     out += "duration " + U16ToUtf8(std::u16string(1, doc.CurrentDuration)) + "\n";
     out += "modified " + std::string(doc.Modified ? "1" : "0") + "\n";
-    out += "caret " + TraceNumber(L.caret.CaretX) + " " + TraceNumber(L.caret.CaretY) + "\n";
+    out += CaretTraceLine(L.caret.CaretX, L.caret.CaretY, L.caret.Page) + "\n";
     Write(out);
     if (std::fflush(stdout) != 0) throw UsageError("cannot write the trace");
 

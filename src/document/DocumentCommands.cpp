@@ -61,8 +61,7 @@ bool NewDocument(Layout& L) {
   DrawStaff(L);
   DrawClef(L);
   DrawTimeSignature(L);
-  L.caret.CaretX = L.pen.PenX;
-  L.caret.CaretY = L.pen.PenY;
+  L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
   DrawCaret(L);
   doc.CursorPos = 0;
   return true;

@@ -1,15 +1,38 @@
 #include "document/PageLimit.h"
 
+#include <algorithm>
+
 #include "walk/DrawScore.h"
 
 namespace ulvo {
 
-bool TextNeedsMoreThanOnePage(Layout& /*L*/) {
-  // HOOK (page limit): the layout cannot yet go past the first page, so no
-  // text needs a second one and the limit may always be turned on. When the
-  // walk lays out further pages, answer here whether the text ends beyond
-  // the last system of page 1.
-  return false;
+namespace {
+
+// Keeps nothing but the last page drawn on.
+class PageCounter : public DrawTarget {
+ public:
+  int lastPage = 1;
+  void Line(float, float, float, float, std::optional<Colour>, bool) override {}
+  void Circle(float, float, float, std::optional<Colour>) override {}
+  void Arc(float, float, float, std::optional<Colour>, double, double, double) override {}
+  void Print(std::u16string_view) override {}
+  float TextWidth(std::u16string_view) override { return 0; }
+  void Clear() override {}
+  void SetPage(int page) override { lastPage = std::max(lastPage, page); }
+};
+
+}  // namespace
+
+bool TextNeedsMoreThanOnePage(Layout& L) {
+  // The text laid out as if the pages grew, drawn nowhere, saying nothing.
+  Document free = L.doc;
+  free.Extension.PageLimit = false;
+  PageCounter counter;
+  Platform silent;
+  Layout quiet(free, counter, silent);
+  quiet.options = L.options;
+  DrawScore(quiet);
+  return counter.lastPage > 1;
 }
 
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {

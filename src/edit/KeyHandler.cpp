@@ -50,13 +50,12 @@ void Editor::TusSola(int) {
   DrawCaret(L);  // erases
   if (!IsZeroWidth(d.At(d.CursorPos))) {
     float& x = L.caret.CaretX;
-    float& y = L.caret.CaretY;
     const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
-    if (y == page::FirstSystemY || c > 0) {
+    if (OnFirstSystem(L.caret) || c > 0) {
       x -= page::StepWidth;
     } else {
       // From the first slot of a system to the last slot of the one above.
-      y -= page::SystemPitch;
+      CaretToPreviousSystem(L.caret, L.PagesGrow());
       x = page::BreakX + c;
     }
   }
@@ -74,12 +73,11 @@ void Editor::TusSaga(int length) {
   BirAdimSaga(d.ScoreText, d.CursorPos);
   if (!IsZeroWidth(d.At(d.CursorPos))) {
     float& x = L.caret.CaretX;
-    float& y = L.caret.CaretY;
     if (x < page::BreakX) {
       x += page::StepWidth;
     } else {
       // From the last slot of a system to the first slot of the next.
-      y += page::SystemPitch;
+      CaretToNextSystem(L.caret, L.PagesGrow());
       x = FirstSlotX(d);
     }
   }
@@ -116,7 +114,7 @@ void Editor::TusYukari(int) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  L.caret.CaretY -= page::SystemPitch;
+  CaretToPreviousSystem(L.caret, L.PagesGrow());
   DrawCaret(L);
 }
 
@@ -139,7 +137,7 @@ void Editor::TusAsagi(int length) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  L.caret.CaretY += page::SystemPitch;
+  CaretToNextSystem(L.caret, L.PagesGrow());
   DrawCaret(L);
 }
 

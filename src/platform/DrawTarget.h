@@ -50,6 +50,10 @@ class DrawTarget {
   virtual float TextWidth(std::u16string_view text) = 0;
   // Removes all drawing: the surface shows BackColor only.
   virtual void Clear() = 0;
+  // The page (1, 2, ...) the following calls draw on; y stays local to the
+  // page. A score of one page never leaves page 1. A target that holds one
+  // page only ignores it.
+  virtual void SetPage(int /*page*/) {}
 };
 
 // A number as text output writes it: a blank in the sign position, then the

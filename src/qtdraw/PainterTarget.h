@@ -50,6 +50,7 @@ class PainterTarget : public DrawTarget {
   QPainter* painter_ = nullptr;
   double scale_ = 1.0 / 15.0;
   double widthScale_ = 1.0;
+  double pageTop_ = 0;  // twips from the image's top to the current page's
 
  private:
   void PreparePen(Colour colour);
@@ -57,7 +58,7 @@ class PainterTarget : public DrawTarget {
   // The painter's antialiasing, set only when it changes.
   void SetAntialias(bool on);
   void PrepareFont();
-  QPointF Map(float x, float y) const { return QPointF(x * scale_, y * scale_); }
+  QPointF Map(float x, float y) const { return QPointF(x * scale_, (y + pageTop_) * scale_); }
   // Antialiased drawing: in copy mode, when antialias is on.
   bool Smooth() const { return DrawMode != DrawModeNotXor && antialias; }
   // Lines and arcs in copy mode on a raster image with ReuseDrawing.

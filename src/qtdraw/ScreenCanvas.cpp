@@ -1,5 +1,7 @@
 #include "qtdraw/ScreenCanvas.h"
 
+#include "render/PageGeometry.h"
+
 #include <cmath>
 
 namespace ulvo {
@@ -23,5 +25,7 @@ ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logical
 ScreenCanvas::~ScreenCanvas() {
   if (painter_) painter_->end();
 }
+
+void ScreenCanvas::SetPage(int page) { pageTop_ = page::PageTop(page); }
 
 }  // namespace ulvo

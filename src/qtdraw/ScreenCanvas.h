@@ -21,6 +21,8 @@ class ScreenCanvas : public PainterTarget {
   const QImage& image() const { return image_; }
   double devicePixelRatio() const { return dpr_; }
   double logicalDpi() const { return dpi_; }
+  // The pages stand one under the other with a gap between them.
+  void SetPage(int page) override;
 
  private:
   QImage image_;

@@ -42,9 +42,9 @@ void DrawCaret(Layout& L) {
   // At the start of a system before a zero-width mark, show the caret at the
   // end of the previous system. The first system has none above it: there
   // the caret stays where it is rather than float over the page's top.
-  if (x <= T && (N == BeamBreak || IsGroupSymbol(N)) && y > page::FirstSystemY) {
+  if (x <= T && (N == BeamBreak || IsGroupSymbol(N)) && !OnFirstSystem(L.caret)) {
     x = page::BreakX;
-    y -= page::SystemPitch;
+    CaretToPreviousSystem(L.caret, L.PagesGrow());
   }
 
   CaretLine line{180, false};
@@ -59,18 +59,41 @@ void DrawCaret(Layout& L) {
   } else if (P == GroupOpen) {
     // After a "(" at the margin, the caret goes to the next system's start.
     if (x >= page::BreakX) {
-      y += page::SystemPitch;
+      CaretToNextSystem(L.caret, L.PagesGrow());
       x = T;
     }
     line = {234, false};
   }
 
   const float bottom = line.shortLine ? y - page::BracketHookAbove : y;
+  // The caret may stand on another page than the one the walk draws on.
+  c.SetPage(L.caret.Page);
   c.Line(x + line.dx, y - page::CaretTop, x + line.dx, bottom);
+  c.SetPage(L.pen.Page);
 
   c.DrawMode = DrawModeCopy;
   c.ForeColor = Black;
-  L.platform.FollowCaret(y);
+  L.platform.FollowCaret(page::PageTop(L.caret.Page) + y);
 }
+
+void CaretToNextSystem(Caret& caret, bool pagesGrow) {
+  if (pagesGrow && caret.CaretY >= page::LastSystemY) {
+    ++caret.Page;
+    caret.CaretY = page::FirstSystemY;
+  } else {
+    caret.CaretY += page::SystemPitch;
+  }
+}
+
+void CaretToPreviousSystem(Caret& caret, bool pagesGrow) {
+  if (pagesGrow && caret.Page > 1 && caret.CaretY <= page::FirstSystemY) {
+    --caret.Page;
+    caret.CaretY = page::LastSystemY;
+  } else {
+    caret.CaretY -= page::SystemPitch;
+  }
+}
+
+bool OnFirstSystem(const Caret& caret) { return caret.Page == 1 && caret.CaretY <= page::FirstSystemY; }
 
 }  // namespace ulvo

@@ -18,6 +18,12 @@ void Ilerle(Layout& L) {
       L.pen.PenY += page::SystemPitch;
       DrawStaff(L);
       DrawClef(L);
+    } else if (L.PagesGrow()) {
+      // The first system of the next page, drawn as any later system.
+      L.pen = {page::SystemStartX, page::FirstSystemY, L.pen.Page + 1};
+      L.target().SetPage(L.pen.Page);
+      DrawStaff(L);
+      DrawClef(L);
     } else {
       // Out of page: keep stepping along the last system, past the margin.
       L.platform.Beep();

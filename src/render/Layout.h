@@ -16,18 +16,21 @@ namespace ulvo {
 
 struct Pen {
   float PenX = 720;  // x of the current slot
-  float PenY = 2400; // base line of the current system
+  float PenY = 2400; // base line of the current system, on its page
+  int Page = 1;      // pages after the first only when the page limit is off
 };
 
 struct Caret {
   float CaretX = 720;  // pen position of the character left of the cursor
-  float CaretY = 2400; // base line of the caret's system
+  float CaretY = 2400; // base line of the caret's system, on its page
+  int Page = 1;
 };
 
 struct BracketStart {
   float X = 0;  // 0 = no bracket recorded
   float Y = 0;
   int Index = 0;
+  int Page = 1;
 };
 
 // What the layout walk keeps from one character to the next.
@@ -41,6 +44,7 @@ struct WalkState {
   int GroupStartIndex = 0;   // position of the pending "("; 0 = none
   float GroupStartX = 0;
   float GroupStartY = 0;
+  int GroupStartPage = 1;
   bool PageFull = false;
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
@@ -51,6 +55,8 @@ struct WalkState {
     if (i >= 1 && i < static_cast<int>(StemDirections.size())) StemDirections[static_cast<std::size_t>(i)] = value;
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
+  // Whether the pending "(" stands on the pen's system.
+  bool GroupOnSystemOf(const Pen& pen) const { return GroupStartY == pen.PenY && GroupStartPage == pen.Page; }
 };
 
 // The choices that change how a score is laid out, not what it holds.
@@ -75,6 +81,8 @@ struct Layout {
 
   // The one question the drawing asks about its target.
   bool IsPrinter() const { return DrawTarget != ScoreCanvas; }
+  // Whether the score may run on past the last system onto further pages.
+  bool PagesGrow() const { return !doc.Extension.PageLimit; }
   ulvo::DrawTarget& target() { return *DrawTarget; }
   ulvo::DrawTarget& canvas() { return *ScoreCanvas; }
 };

@@ -57,6 +57,12 @@ inline constexpr double ScrollBarWidth = 255;
 inline constexpr double PageAspect = 1.414;
 inline constexpr double CanvasWidth = WindowWidth - WindowFrame - ScrollBarWidth;
 inline constexpr double CanvasHeight = CanvasWidth * PageAspect;
+// Pages after the first stand under it on the screen, this far apart.
+inline constexpr double PageGap = 360;
+// y on the screen canvas of the top of page (1, 2, ...).
+inline constexpr float PageTop(int page) {
+  return static_cast<float>((page - 1) * (CanvasHeight + PageGap));
+}
 
 // x of the first slot of every system with n key-signature entries.
 inline constexpr float FirstSlotX(int keyEntries) { return 1440 + 240.0f * static_cast<float>(keyEntries); }

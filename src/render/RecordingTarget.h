@@ -23,6 +23,7 @@ struct DrawCall {
   bool notXor = false;                    // drawn in DrawMode 10
   float fontSize = 0;
   std::u16string text;                    // text output and messages
+  int page = 1;                           // the page it was drawn on
 };
 
 class RecordingTarget : public DrawTarget {
@@ -37,14 +38,28 @@ class RecordingTarget : public DrawTarget {
   void Print(std::u16string_view text) override;
   float TextWidth(std::u16string_view text) override;
   void Clear() override;
+  void SetPage(int page) override { page_ = page; }
 
   void RecordBeep();
   void RecordMessage(std::u16string_view text);
 
-  // One line per call in the trace format.
+  // One line per call in the trace format, page by page: the calls of page 1,
+  // then for every later page a line "page N" and its calls, each page's in
+  // the order they were made.
   std::vector<std::string> TraceLines() const;
   std::string Trace() const;  // the lines, each ended by a newline
+  // The calls of one page in the order they were made.
+  std::vector<DrawCall> CallsOfPage(int page) const;
+  int LastPage() const;  // the highest page drawn on, at least 1
+
+ private:
+  DrawCall& NewCall();
+  int page_ = 1;
 };
+
+// Draws the calls again onto target, each with the attributes it was made
+// with: a page laid out once and then sent to a printer page by page.
+void Replay(const std::vector<DrawCall>& calls, DrawTarget& target);
 
 // Numbers as the trace writes them: plain decimal, at most 4 digits after the
 // point, trailing zeros and point dropped, -0 written 0.
@@ -52,5 +67,8 @@ std::string TraceNumber(double value);
 // A JSON string literal (UTF-8) for text.
 std::string JsonString(std::u16string_view text);
 std::string TraceLine(const DrawCall& call);
+// The trace's last line about the caret: "caret X Y", with " page N" after
+// it when the caret stands on a later page.
+std::string CaretTraceLine(float x, float y, int page);
 
 }  // namespace ulvo

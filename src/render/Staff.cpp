@@ -10,8 +10,8 @@ namespace ulvo {
 
 void ClearCanvas(Layout& L) {
   if (!L.IsPrinter()) L.canvas().Clear();
-  L.pen.PenX = page::SystemStartX;
-  L.pen.PenY = page::FirstSystemY;
+  L.pen = {page::SystemStartX, page::FirstSystemY, 1};
+  L.target().SetPage(1);
 }
 
 void DrawStaff(Layout& L) {
@@ -34,8 +34,8 @@ void DrawKeySignature(Layout& L) {
     DrawAccidental(L, key.Accidental[entry], key.Pitch[entry], 0);
   }
   L.pen.PenX += 120;
-  // Later systems leave the time signature's slot empty.
-  if (L.pen.PenY > page::FirstSystemY) Ilerle(L);
+  // Later systems leave the time signature's slot empty, on every page.
+  if (L.pen.PenY > page::FirstSystemY || L.pen.Page > 1) Ilerle(L);
 }
 
 void DrawTimeSignature(Layout& L) {

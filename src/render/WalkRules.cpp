@@ -51,6 +51,7 @@ void OpenGroup(Layout& L, int i, bool breakAtMargin) {
   if (breakAtMargin) KeepGroupOffMargin(L);
   L.walk.GroupStartIndex = i;
   L.walk.GroupStartY = L.pen.PenY;
+  L.walk.GroupStartPage = L.pen.Page;
   L.walk.GroupStartX = L.pen.PenX;
   if (L.IsPrinter()) return;
   DrawTarget& t = L.target();
@@ -66,7 +67,7 @@ void CloseGroup(Layout& L) {
     L.target().DrawWidth = L.widths.StaffWidth;
     ClosingHook(L);
     // A group that began on another system is not joined: warn and mark it.
-    if (L.walk.GroupStartIndex > 0 && L.walk.GroupStartY != L.pen.PenY) {
+    if (L.walk.GroupStartIndex > 0 && !L.walk.GroupOnSystemOf(L.pen)) {
       L.platform.Beep();
       L.target().DrawWidth = L.widths.NoteWidth;
       ClosingHook(L);
@@ -94,8 +95,7 @@ void KeepGroupOffMargin(Layout& L) {
 
 void PlaceCaretIfAt(Layout& L, int i) {
   if (i != L.doc.CursorPos) return;
-  L.caret.CaretX = L.pen.PenX;
-  L.caret.CaretY = L.pen.PenY;
+  L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
   DrawCaret(L);
 }
 

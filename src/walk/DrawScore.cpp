@@ -67,7 +67,7 @@ void OpenBracket(Layout& L, int i) {
   t.DrawWidth = L.widths.ThinWidth;
   t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
   t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
-  L.walk.BracketStart = {x, y, i};
+  L.walk.BracketStart = {x, y, i, L.pen.Page};
   // Its text follows, up to its own quote, even when the bracket before it
   // was never closed by a "]": a bracket text is never drawn as notes.
   L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
@@ -83,7 +83,7 @@ void CloseBracket(Layout& L) {
   t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
   if (start.X == 0) {
     t.Line(x + 240, top, x, top);
-  } else if (start.Y == y) {
+  } else if (start.Y == y && start.Page == L.pen.Page) {
     t.Line(x + 240, top, start.X + 60, top);
   } else {
     // The bracket began on an earlier system: it is not joined across the
@@ -157,7 +157,9 @@ void PrintUnclosedBracketText(Layout& L) {
   t.FontSize = page::BracketFontSize;
   t.CurrentX = L.walk.BracketStart.X + 240;
   t.CurrentY = L.walk.BracketStart.Y - 1080;
+  t.SetPage(L.walk.BracketStart.Page);
   t.Print(BracketText(L, L.doc.Length() + 1));
+  t.SetPage(L.pen.Page);
   DrawStaff(L);
 }
 
@@ -173,8 +175,7 @@ RedrawOutcome DrawScore(Layout& L) {
   DrawClef(L);
   DrawTimeSignature(L);
   if (L.doc.CursorPos == 0) {
-    L.caret.CaretX = L.pen.PenX;
-    L.caret.CaretY = L.pen.PenY;
+    L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
     DrawCaret(L);
   }
 
