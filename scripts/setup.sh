@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libfluidsynth-dev timgm6mb-soundfont
   ${ULVO_EXTRA_PACKAGES:-}
 )
 

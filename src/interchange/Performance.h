@@ -1,0 +1,74 @@
+#pragma once
+// The music as MIDI channel messages in time, koma-exact: every note sounds
+// on the nearest key with a pitch bend, the bend range set to two semitones
+// (RPN 0) on every channel used, so a player that ignores the RPN still
+// bends right. Notes rotate over the fifteen channels other than the drums'
+// (channel 10), so a channel is bent only while none of its notes sounds,
+// and a note's release is never bent by the next one. The Standard MIDI File
+// and the audio rendering are both written from this.
+#include <cstdint>
+#include <vector>
+
+#include "music/Events.h"
+#include "music/PlaybackOrder.h"
+#include "score/Document.h"
+
+namespace ulvo::interchange {
+
+inline constexpr int BendRangeSemitones = 2;
+inline constexpr int BendCentre = 8192;  // no bend; 0 .. 16383
+inline constexpr int DrumChannel = 9;    // 0-based: General MIDI's channel 10
+
+// One channel message: status (with its channel in the low four bits) and
+// its two data bytes (the second unused by program changes).
+struct MidiMessage {
+  int tick = 0;
+  uint8_t status = 0;
+  uint8_t data1 = 0;
+  uint8_t data2 = 0;
+  bool operator==(const MidiMessage&) const = default;
+};
+
+// Which written event sounds (or rests) from `tick` on: for a player that
+// follows the text while it plays.
+struct SoundingMark {
+  int tick = 0;
+  int event = 0;  // index into Music::events
+  int first = 0;  // its text positions, 1-based
+  int last = 0;
+};
+
+struct PlaySettings {
+  int ahenk = 0;  // komas added to every pitch
+  music::Tempo tempo;
+  TimeSignature time;
+  int program = 0;  // General MIDI program, 0-based (0: acoustic grand piano)
+  int velocity = 80;
+};
+
+struct Performance {
+  int microsecondsPerQuarter = 750000;
+  TimeSignature time;
+  std::vector<MidiMessage> messages;  // in time order; at one tick a note-off comes before a note-on
+  std::vector<SoundingMark> marks;    // one per note and rest played, in time order
+  int endTick = 0;                    // when the last note or rest ends
+};
+
+// The nearest MIDI key to a fractional pitch in semitones (69 is A4) and the
+// bend that makes up the rest, for a range of BendRangeSemitones.
+struct KeyAndBend {
+  int key = 0;
+  int bend = BendCentre;
+};
+KeyAndBend NearestKeyAndBend(double semitones);
+
+// The channels notes rotate over, in order: 0..8 and 10..15 (0-based).
+int RotationChannel(int noteIndex);
+
+// The events in `order` (music::PlaybackOrder) as MIDI messages. Tied notes
+// sound as one; a note whose sound is empty (grace notes squeezed to nothing)
+// is left out.
+Performance Perform(const music::Music& music, const std::vector<music::PlayedEvent>& order,
+                    const PlaySettings& settings);
+
+}  // namespace ulvo::interchange
