@@ -187,6 +187,7 @@ void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start) {
   t.FillStyle = 0;
   t.FillColor = Black;
   DrawNoteHead(L, p, y, u'8');
+  NoteHeadPlaced(L, start + 1);
   if (p <= HighestPitchStemUp) {
     t.Line(x + 120, y, x + 120, y - StemLength - extra);
     t.DrawWidth = L.widths.BeamWidth;
@@ -231,6 +232,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
       t.FillStyle = 0;
       t.FillColor = Black;
       DrawNoteHead(L, p, y, b);
+      NoteHeadPlaced(L, i);
       if (b == u'0') {
         DrawGraceNote(L, y, p > MiddleLine);
       } else if (k <= g.BeamLast) {

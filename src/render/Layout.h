@@ -33,6 +33,15 @@ struct BracketStart {
   int Page = 1;
 };
 
+// Where the walk drew the head of the note whose pitch letter is at Index:
+// the slot's pen position, for what is placed under the notes afterwards.
+struct HeadPlace {
+  int Index = 0;
+  float X = 0;
+  float Y = 0;  // the system's base line
+  int Page = 1;
+};
+
 // What the layout walk keeps from one character to the next.
 struct WalkState {
   // Per score-text position (1-based; index 0 unused): +1 stem up, -1 down,
@@ -46,6 +55,7 @@ struct WalkState {
   float GroupStartY = 0;
   int GroupStartPage = 1;
   bool PageFull = false;
+  std::vector<HeadPlace> Heads;  // every note head of this walk, in text order
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {

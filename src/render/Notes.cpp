@@ -20,6 +20,7 @@ void DrawNote(Layout& L, int16_t p, char16_t d, int i) {
   t.FillColor = Black;
   const float yHead = L.pen.PenY - page::PitchStep * static_cast<float>(p);
   DrawNoteHead(L, p, yHead, d);
+  NoteHeadPlaced(L, i);
   if (d == u'0') {
     DrawGraceNote(L, yHead, p > HighestPitchGraceDown);
   } else if (d > u'1') {
@@ -32,6 +33,8 @@ void DrawNote(Layout& L, int16_t p, char16_t d, int i) {
     }
   }
 }
+
+void NoteHeadPlaced(Layout& L, int i) { L.walk.Heads.push_back({i, L.pen.PenX, L.pen.PenY, L.pen.Page}); }
 
 void DrawNoteHead(Layout& L, int16_t p, float yHead, char16_t d) {
   const float x = L.pen.PenX;

@@ -12,6 +12,8 @@
 #include "render/SmallSymbols.h"
 #include "render/Staff.h"
 #include "render/WalkRules.h"
+#include "walk/Lyrics.h"
+#include "walk/TitleBlock.h"
 
 namespace ulvo {
 
@@ -167,6 +169,7 @@ void PrintUnclosedBracketText(Layout& L) {
 
 RedrawOutcome DrawScore(Layout& L) {
   L.walk.ResetStems(L.doc.Length());
+  L.walk.Heads.clear();
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.
   L.walk.BracketStart = {};
@@ -174,6 +177,7 @@ RedrawOutcome DrawScore(Layout& L) {
   DrawStaff(L);
   DrawClef(L);
   DrawTimeSignature(L);
+  DrawTitleBlock(L);
   if (L.doc.CursorPos == 0) {
     L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
     DrawCaret(L);
@@ -184,6 +188,7 @@ RedrawOutcome DrawScore(Layout& L) {
     PlaceCaretIfAt(L, i);
   }
 
+  DrawLyrics(L);
   ArcPass(L);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
   L.walk.BracketState = 0;

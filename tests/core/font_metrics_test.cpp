@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "document/Codepage.h"
+#include "score/Codepage.h"
 #include "render/FontMetrics.h"
 
 namespace ulvo {

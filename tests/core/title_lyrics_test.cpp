@@ -1,0 +1,109 @@
+// The title block above the first system and the verse under the notes, on
+// the screen and on paper alike, placed with the one table of font metrics.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/FontMetrics.h"
+#include "support/TestPage.h"
+#include "walk/DrawScore.h"
+
+namespace ulvo::testing {
+namespace {
+
+std::vector<const DrawCall*> Texts(const RecordingTarget& t) {
+  std::vector<const DrawCall*> out;
+  for (const DrawCall& c : t.calls)
+    if (c.kind == DrawCall::Kind::Text) out.push_back(&c);
+  return out;
+}
+
+const DrawCall* TextCall(const RecordingTarget& t, std::u16string_view text) {
+  for (const DrawCall* c : Texts(t))
+    if (c->text == text) return c;
+  return nullptr;
+}
+
+TEST(TitleBlock, TitleCentredMakamAndUsulLeftComposerRight) {
+  for (bool paper : {false, true}) {
+    SCOPED_TRACE(paper ? "paper" : "screen");
+    TestPage page;
+    if (paper) page.UsePrinter();
+    page.doc.Extension.Title = u"Aldanma Dünyanın";
+    page.doc.Extension.Makam = u"Uşşak";
+    page.doc.Extension.Usul = u"Aksak";
+    page.doc.Extension.Composer = u"Hacı Arif Bey";
+    page.Set(u"4S");
+    DrawScore(page.layout);
+    const RecordingTarget& t = page.current();
+    const DrawCall* title = TextCall(t, u"Aldanma Dünyanın");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->x1 + font::TextWidth(title->text, 16) / 2, (720 + 11040) / 2.0f);
+    EXPECT_EQ(title->y1, 240);
+    EXPECT_EQ(title->fontSize, 16);
+    const DrawCall* makam = TextCall(t, u"Uşşak");
+    const DrawCall* usul = TextCall(t, u"Aksak");
+    const DrawCall* composer = TextCall(t, u"Hacı Arif Bey");
+    ASSERT_TRUE(makam && usul && composer);
+    EXPECT_EQ(makam->x1, 720);
+    EXPECT_EQ(usul->x1, 720);
+    EXPECT_LT(makam->y1, usul->y1);
+    EXPECT_FLOAT_EQ(composer->x1 + font::TextWidth(composer->text, 9), 11040);
+    // All of it above the first system's bracket line, which stays where it was.
+    for (const DrawCall* c : {title, makam, usul, composer})
+    EXPECT_LE(c->y1 + font::Ascent(c->fontSize) + font::Descent(c->fontSize), 2400 - 1260) << TraceLine(*c);
+  }
+}
+
+TEST(Lyrics, EachSyllableCentredUnderItsNoteRestsAndGraceNotesTakeNone) {
+  TestPage page;
+  page.doc.Extension.Lyrics = u"a b c";
+  page.Set(u"4S4?0L4T@@@@4d");  // a note, a rest, a grace note, two notes far apart
+  DrawScore(page.layout);
+  const auto texts = Texts(page.screen);
+  std::vector<std::u16string> syllables;
+  for (const DrawCall* c : texts)
+    if (c->fontSize == 8) syllables.push_back(c->text);
+  EXPECT_EQ(syllables, (std::vector<std::u16string>{u"a", u"b", u"c"}));
+  const DrawCall* a = TextCall(page.screen, u"a");
+  const DrawCall* b = TextCall(page.screen, u"b");
+  const DrawCall* c = TextCall(page.screen, u"c");
+  ASSERT_TRUE(a && b && c);
+  // Heads at pen 1440 (S), 2160 (T: the rest at 1680 and the grace note at
+  // 1920 take no syllable), 3360 (d, after four blank slots).
+  EXPECT_FLOAT_EQ(a->x1 + font::TextWidth(u"a", 8) / 2, 1440 + 60);
+  EXPECT_FLOAT_EQ(b->x1 + font::TextWidth(u"b", 8) / 2, 2160 + 60);
+  EXPECT_FLOAT_EQ(c->x1 + font::TextWidth(u"c", 8) / 2, 3360 + 60);
+  EXPECT_EQ(a->y1, 2400 - 230);
+}
+
+TEST(Lyrics, ASyllableThatWouldRunIntoTheOneBeforeMovesRightUpToTheStaffEnd) {
+  TestPage page;
+  page.doc.Extension.Lyrics = u"uzun-ca ke-li-me";
+  page.Set(u"4S4L4T4d4r");
+  DrawScore(page.layout);
+  std::vector<const DrawCall*> syllables;
+  for (const DrawCall* c : Texts(page.screen))
+    if (c->fontSize == 8 && c->text != u"-") syllables.push_back(c);
+  ASSERT_EQ(syllables.size(), 5u);
+  for (std::size_t k = 1; k < syllables.size(); ++k) {
+    const DrawCall& prev = *syllables[k - 1];
+    EXPECT_GE(syllables[k]->x1, prev.x1 + font::TextWidth(prev.text, 8)) << k;
+  }
+  // At the end of a system there is no room to move: it may overlap.
+  TestPage full;
+  full.doc.Extension.Lyrics = u"uzunuzunuzun uzunuzunuzun";
+  std::u16string text;
+  for (int k = 0; k < 39; ++k) text += u"4S";
+  full.Set(text);
+  DrawScore(full.layout);
+  for (const DrawCall* c : Texts(full.screen)) {
+    if (c->fontSize == 8) {
+      EXPECT_LE(c->x1 + font::TextWidth(c->text, 8), 11040.5f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ulvo::testing
