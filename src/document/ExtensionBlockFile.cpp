@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "score/Codepage.h"
-#include "document/KomaEntries.h"
+#include "music/Tuning.h"
 #include "score/Utf.h"
 
 namespace ulvo {
@@ -97,8 +97,8 @@ std::string ReadValue(const Field& f, std::u16string_view value, ExtensionBlock&
       block.*f.text = value;
       return {};
     case Kind::Koma: {
-      const KomaReading koma = ReadKomaEntries(value);
-      if (!koma.ok()) return koma.error;
+      const music::KomaTableReading koma = music::ParseKomaTable(value);
+      if (!koma.ok) return koma.error;
       block.*f.text = value;
       return {};
     }

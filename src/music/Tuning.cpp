@@ -17,13 +17,17 @@ namespace {
 
 std::string Quoted(std::u16string_view s) { return "\"" + U16ToUtf8(s) + "\""; }
 
-// The value part of an entry: an optional sign and one or two digits.
+// The value part of an entry: a sign and one or two digits; zero may stand
+// without its sign, as it is written.
 bool ParseValue(std::u16string_view s, int& value) {
   int sign = 1;
-  if (!s.empty() && (s[0] == u'+' || s[0] == u'-')) {
-    sign = s[0] == u'-' ? -1 : 1;
-    s.remove_prefix(1);
+  if (s == u"0") {
+    value = 0;
+    return true;
   }
+  if (s.empty() || (s[0] != u'+' && s[0] != u'-')) return false;
+  sign = s[0] == u'-' ? -1 : 1;
+  s.remove_prefix(1);
   if (s.empty() || s.size() > 2) return false;
   int v = 0;
   for (char16_t c : s) {

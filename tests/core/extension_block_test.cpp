@@ -11,7 +11,7 @@
 
 #include "document/DocumentCommands.h"
 #include "document/FileFormat.h"
-#include "document/KomaEntries.h"
+#include "music/Tuning.h"
 #include "support/TestPage.h"
 
 namespace ulvo {
@@ -150,7 +150,7 @@ TEST(ExtensionBlock, RefusesAWrongBlockNamingItsLine) {
       {"Ulvo-Ek 1\r\nTempo=99999999999\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nAhenk=-54\r\n", "-53 ile 53"},
       {"Ulvo-Ek 1\r\nSayfa=serbest \r\n", "serbest"},
-      {"Ulvo-Ek 1\r\nKoma=-T:-2 -t:-1\r\n", "ikinci kez"},
+      {"Ulvo-Ek 1\r\nKoma=-T:-2 -t:-1\r\n", "iki kez"},
       {"Ulvo-Ek 1\r\nKoma=-T:2\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nKoma=-T:+10\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nBaslik=a\x81\r\n", "6. satır"},
@@ -235,22 +235,21 @@ TEST(ExtensionBlock, AScoreWithoutItWritesTheBytesOfEarlierVersions) {
   }
 }
 
-TEST(KomaEntries, ReadsEntriesAndRefusesWrongOnesAndPairsGivenTwice) {
-  const KomaReading two = ReadKomaEntries(u" -T:-2  #f:+5 ");
-  ASSERT_TRUE(two.ok()) << two.error;
-  EXPECT_EQ(two.entries, (std::vector<KomaEntry>{{u'-', u'T', -2}, {u'#', u'f', 5}}));
-  EXPECT_TRUE(ReadKomaEntries(u"").ok());
+TEST(KomaValue, ReadsEntriesAndRefusesWrongOnesAndPairsGivenTwice) {
+  const music::KomaTableReading two = music::ParseKomaTable(u" -T:-2  #f:+5 ");
+  ASSERT_TRUE(two.ok) << two.error;
+  ASSERT_EQ(two.entries.size(), 2u);
+  EXPECT_EQ(two.entries[0].glyph, u'-');
+  EXPECT_EQ(two.entries[0].value, -2);
+  EXPECT_EQ(two.entries[1].value, 5);
+  EXPECT_TRUE(music::ParseKomaTable(u"").ok);
   // One accidental on two note names, two accidentals on one: both fine.
-  EXPECT_TRUE(ReadKomaEntries(u"-T:-2 -d:-1 bT:-3").ok());
+  EXPECT_TRUE(music::ParseKomaTable(u"-T:-2 -d:-1 bT:-3 =S:0").ok);
   for (std::u16string_view wrong : {u"-T:2", u"-T-2", u"-T:+10", u"xT:+1", u"-K:+1", u"-T:+1:", u"-T:-2 -t:-1",
                                     u"-T:-2 -T:-2", u"-Q:+1 -q:+1"}) {
     SCOPED_TRACE(std::string(wrong.begin(), wrong.end()));
-    EXPECT_FALSE(ReadKomaEntries(wrong).ok());
+    EXPECT_FALSE(music::ParseKomaTable(wrong).ok);
   }
-  EXPECT_EQ(NoteNameOf(u'Q'), 3);  // F
-  EXPECT_EQ(NoteNameOf(u'D'), 0);  // C4
-  EXPECT_EQ(NoteNameOf(u't'), 6);  // B5
-  EXPECT_EQ(NoteNameOf(u'?'), -1);
 }
 
 }  // namespace

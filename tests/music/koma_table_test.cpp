@@ -11,7 +11,7 @@ namespace ulvo::music {
 namespace {
 
 TEST(KomaTable, ReadsEntriesAndWritesThemBack) {
-  const KomaTableReading good = ParseKomaTable(u"  -T:-2\t#F:+3  +m:+2 *L:0 $x:+9 BQ:-9 =D:1 ");
+  const KomaTableReading good = ParseKomaTable(u"  -T:-2\t#F:+3  +m:+2 *L:0 $x:+9 BQ:-9 =D:+1 ");
   ASSERT_TRUE(good.ok) << good.error;
   const std::vector<KomaEntry> expected = {{u'-', u'T', -2}, {u'#', u'F', 3}, {u'+', u'm', 2}, {u'*', u'L', 0},
                                            {u'$', u'x', 9},  {u'B', u'Q', -9}, {u'=', u'D', 1}};
@@ -19,6 +19,7 @@ TEST(KomaTable, ReadsEntriesAndWritesThemBack) {
   EXPECT_EQ(FormatKomaTable(good.entries), u"-T:-2 #F:+3 +m:+2 *L:0 $x:+9 BQ:-9 =D:+1");
   EXPECT_TRUE(ParseKomaTable(u"").ok);
   EXPECT_TRUE(ParseKomaTable(u"   ").entries.empty());
+  EXPECT_FALSE(ParseKomaTable(u"=D:1").ok);  // a value other than 0 carries its sign
   EXPECT_EQ(FormatKomaTable({}), u"");
 }
 
