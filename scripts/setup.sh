@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
   ${ULVO_EXTRA_PACKAGES:-}
 )
 
