@@ -6,11 +6,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
-#include <functional>
 
+#include "document/OutputFile.h"
 #include "qtdraw/PageTarget.h"
 
 namespace ulvo {
@@ -21,38 +20,53 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 int PagePixels(double twips, double dpi) { return std::max(1, static_cast<int>(std::lround(twips * dpi / 1440.0))); }
 
-// Writes the whole file or leaves what was there; false with a description.
-bool SaveWhole(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
-               std::string& error) {
-  QSaveFile file(path);
-  QString why;
-  if (!file.open(QIODevice::WriteOnly)) {
-    why = file.errorString();
-  } else if (!write(file, why)) {
-    file.cancelWriting();
-    if (why.isEmpty()) why = file.errorString();
-  } else if (!file.commit()) {
-    why = file.errorString();
-  } else {
-    return true;
+// The file written whole or not at all, from the bytes made in memory.
+bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
+  return WriteOutputFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         error);
+}
+
+// zlib's fastest level, 1 of 9 (Qt maps quality 0..100 onto the levels 9..0):
+// a page takes a third of the time of the default level 6 and a fifth more
+// bytes.
+constexpr int PngQuality = 80;
+
+// The image in shades of grey, one byte a pixel, when every pixel is a shade
+// of grey (a printed page is): a third of the bytes to compress, the same
+// pixels. A null image when any pixel has a colour.
+QImage GreyOnly(const QImage& image) {
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
+  QImage grey(image.size(), QImage::Format_Grayscale8);
+  if (grey.isNull()) return {};
+  grey.setDotsPerMeterX(image.dotsPerMeterX());
+  grey.setDotsPerMeterY(image.dotsPerMeterY());
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = grey.scanLine(y);
+    for (int x = 0; x < width; ++x) {
+      const QRgb p = in[x];
+      // Opaque, and red equal to green equal to blue: 0xFF r g b with the
+      // pairs (r g) and (g b) alike.
+      if (p >> 24 != 0xFF || (p & 0xFFFF) != ((p >> 8) & 0xFFFF)) return {};
+      out[x] = static_cast<uchar>(p);
+    }
   }
-  error = "cannot write " + path.toStdString() + ": " + why.toStdString();
-  return false;
+  return grey;
 }
 
 bool SavePng(const QString& path, const QImage& image, std::string& error) {
-  return SaveWhole(path,
-                   [&image](QIODevice& out, QString& why) {
-                     QImageWriter writer(&out, "png");
-                     if (writer.write(image)) return true;
-                     why = writer.errorString();
-                     return false;
-                   },
-                   error);
-}
-
-bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
-  return SaveWhole(path, [&bytes](QIODevice& out, QString&) { return out.write(bytes) == bytes.size(); }, error);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  writer.setQuality(PngQuality);
+  const QImage grey = GreyOnly(image);
+  if (!writer.write(grey.isNull() ? image : grey)) {
+    error = "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString();
+    return false;
+  }
+  return SaveBytes(path, bytes, error);
 }
 
 // A page drawn with a painter of its own; the subclass owns the device.
@@ -75,11 +89,16 @@ class PainterJob : public PrintJob {
   QPainter& Painter() { return painter_; }
 
  protected:
-  // Starts painting on device at dpi; false when the device refuses.
-  bool Begin(QPaintDevice* device, double dpi, bool whitePage) {
+  // Starts painting on device at dpi; false when the device refuses. A
+  // raster image stamps the shapes it draws again and again from pictures
+  // and fills lines along the pixel axes as whole pixels, as the screen
+  // canvas does; vector pages keep every shape.
+  bool Begin(QPaintDevice* device, double dpi, bool whitePage, bool raster = false) {
     if (!painter_.begin(device)) return false;
     if (whitePage) painter_.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
     target_ = std::make_unique<PageTarget>(&painter_, dpi);
+    target_->ReuseDrawing(raster);
+    target_->vectorCurves = !raster;
     return true;
   }
   virtual bool Finish(std::string& error) = 0;
@@ -145,7 +164,7 @@ class PngJob : public PainterJob {
     const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
-    return Begin(&image_, dpi_, true);
+    return Begin(&image_, dpi_, true, true);
   }
 
  private:

@@ -163,12 +163,18 @@ void PainterTarget::Arc(float x, float y, float radius, std::optional<Colour> co
   const double a = axes.a * scale_;
   const double b = axes.b * scale_;
   const QPointF centre = Map(x, y);
-  double span = end - start;
-  if (span == 0) {
-    span = TwoPi;  // equal angles: the whole curve
-  } else {
-    span = std::fmod(span, TwoPi);
-    if (span <= 0) span += TwoPi;
+  const double span = ArcSpan(start, end);
+  if (vectorCurves && !Stamping()) {
+    // Qt's arcs run counter-clockwise in degrees, through (cx + a cos t,
+    // cy - b sin t) as ours do.
+    const QRectF box(centre.x() - a, centre.y() - b, 2 * a, 2 * b);
+    constexpr double Degrees = 360 / TwoPi;
+    QPainterPath path;
+    path.arcMoveTo(box, start * Degrees);
+    path.arcTo(box, start * Degrees, span * Degrees);
+    SetAntialias(Smooth());
+    painter_->drawPath(path);
+    return;
   }
   ShapeKey key = KeyFor(ShapeKey::Kind::Arc);
   key.size = {PixelUnits(a), PixelUnits(b), AngleUnits(start), AngleUnits(span)};

@@ -37,6 +37,9 @@ class PainterTarget : public DrawTarget {
   double pixelsPerTwip() const { return scale_; }
   // Antialiasing for normal drawing (never for not-xor drawing).
   bool antialias = true;
+  // Arcs as the device's own curves instead of short chords: for vector
+  // pages (PDF, printers), whose size and time grow with every point.
+  bool vectorCurves = false;
 
   // For a raster image that is drawn again and again (the screen canvas):
   // lines along the pixel axes are filled as crisp rectangles, every other
