@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -11,6 +10,7 @@
 
 #include "document/OutputFile.h"
 #include "qtdraw/PageTarget.h"
+#include "qtdraw/PngFile.h"
 
 namespace ulvo {
 
@@ -26,47 +26,13 @@ bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error)
                          error);
 }
 
-// zlib's fastest level, 1 of 9 (Qt maps quality 0..100 onto the levels 9..0):
-// a page takes a third of the time of the default level 6 and a fifth more
-// bytes.
-constexpr int PngQuality = 80;
-
-// The image in shades of grey, one byte a pixel, when every pixel is a shade
-// of grey (a printed page is): a third of the bytes to compress, the same
-// pixels. A null image when any pixel has a colour.
-QImage GreyOnly(const QImage& image) {
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32) return {};
-  QImage grey(image.size(), QImage::Format_Grayscale8);
-  if (grey.isNull()) return {};
-  grey.setDotsPerMeterX(image.dotsPerMeterX());
-  grey.setDotsPerMeterY(image.dotsPerMeterY());
-  const int width = image.width(), height = image.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* out = grey.scanLine(y);
-    for (int x = 0; x < width; ++x) {
-      const QRgb p = in[x];
-      // Opaque, and red equal to green equal to blue: 0xFF r g b with the
-      // pairs (r g) and (g b) alike.
-      if (p >> 24 != 0xFF || (p & 0xFFFF) != ((p >> 8) & 0xFFFF)) return {};
-      out[x] = static_cast<uchar>(p);
-    }
-  }
-  return grey;
-}
-
 bool SavePng(const QString& path, const QImage& image, std::string& error) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  writer.setQuality(PngQuality);
-  const QImage grey = GreyOnly(image);
-  if (!writer.write(grey.isNull() ? image : grey)) {
-    error = "cannot write " + path.toStdString() + ": " + writer.errorString().toStdString();
+  std::string bytes;
+  if (!EncodePng(image, bytes, error)) {
+    error = "cannot write " + path.toStdString() + ": " + error;
     return false;
   }
-  return SaveBytes(path, bytes, error);
+  return WriteOutputFile(path.toStdString(), bytes, error);
 }
 
 // A page drawn with a painter of its own; the subclass owns the device.
@@ -112,15 +78,20 @@ class PainterJob : public PrintJob {
 
 class PdfJob : public PainterJob {
  public:
+  // One device unit a twip: the page's coordinates go into the file as they
+  // are, mostly whole numbers, which keeps the file short and quick to
+  // compress. Line widths stay those of a 600 DPI printer.
+  static constexpr double Dpi = 1440;
+
   explicit PdfJob(QString path) : path_(std::move(path)) {}
   bool Start() {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
-    writer_->setResolution(static_cast<int>(PrinterReferenceDpi));
+    writer_->setResolution(static_cast<int>(Dpi));
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("Ulvo"));
-    return Begin(writer_.get(), PrinterReferenceDpi, false);
+    return Begin(writer_.get(), Dpi, false);
   }
 
  private:
@@ -238,7 +209,7 @@ bool WritePageImage(const std::string& path, PageFormat format, const QImage& im
     error = "cannot start a page for " + path;
     return false;
   }
-  const double toDevice = PrinterReferenceDpi / dpi;
+  const double toDevice = (format == PageFormat::Pdf ? PdfJob::Dpi : PrinterReferenceDpi) / dpi;
   job->Painter().setRenderHint(QPainter::SmoothPixmapTransform);
   job->Painter().drawImage(QRectF(0, 0, image.width() * toDevice, image.height() * toDevice), image);
   return job->EndDocument(error);

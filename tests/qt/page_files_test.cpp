@@ -144,6 +144,8 @@ TEST(PngFile, KeepsEveryPixel) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   QImage grey(300, 200, QImage::Format_RGB32);
+  grey.setDotsPerMeterX(5906);
+  grey.setDotsPerMeterY(5906);
   for (int y = 0; y < grey.height(); ++y)
     for (int x = 0; x < grey.width(); ++x) grey.setPixel(x, y, qRgb((x + y) % 256, (x + y) % 256, (x + y) % 256));
   QImage red = grey.copy();
@@ -153,7 +155,9 @@ TEST(PngFile, KeepsEveryPixel) {
     const std::string path = folder.filePath(QStringLiteral("picture.png")).toStdString();
     std::string error;
     ASSERT_TRUE(WritePageImage(path, PageFormat::Png, image, 96, error)) << error;
-    EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32), image);
+    const QImage read(QString::fromStdString(path));
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(read.dotsPerMeterX(), 5906);  // 150 DPI, as the image says
   }
 }
 
