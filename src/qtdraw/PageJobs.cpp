@@ -46,6 +46,7 @@ class PainterJob : public PrintJob {
       return false;
     }
     ended_ = true;
+    target_->FlushShapes();
     if (!painter_.end()) {
       error = "the page could not be finished";
       return false;
@@ -64,7 +65,7 @@ class PainterJob : public PrintJob {
     if (whitePage) painter_.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
     target_ = std::make_unique<PageTarget>(&painter_, dpi);
     target_->ReuseDrawing(raster);
-    target_->vectorCurves = !raster;
+    target_->vectorPage = !raster;
     return true;
   }
   virtual bool Finish(std::string& error) = 0;

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <vector>
 
 namespace ulvo {
 
@@ -10,30 +11,18 @@ namespace {
 
 constexpr int ZlibLevel = 2;
 
-// The image in shades of grey, one byte a pixel, when every pixel is opaque
-// and a shade of grey (a printed page is); a null image when any has a
-// colour.
-QImage GreyOnly(const QImage& image) {
-  QImage grey(image.size(), QImage::Format_Grayscale8);
-  if (grey.isNull()) return {};
-  grey.setDotsPerMeterX(image.dotsPerMeterX());
-  grey.setDotsPerMeterY(image.dotsPerMeterY());
-  const int width = image.width(), height = image.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* out = grey.scanLine(y);
-    // 0xFF r g b with the pairs (r g) and (g b) alike. A row is checked
-    // whole, with no branch for each pixel, so that the compiler can take
-    // many pixels at a time.
-    QRgb unlike = 0;
-    for (int x = 0; x < width; ++x) {
-      const QRgb p = in[x];
-      unlike |= ((p ^ (p >> 8)) & 0xFFFF) | (~p >> 24);
-      out[x] = static_cast<uchar>(p);
-    }
-    if (unlike != 0) return {};
+// One row of 32-bit pixels as shades of grey, one byte a pixel; false when a
+// pixel is not an opaque shade of grey. The row is checked whole, with no
+// branch for each pixel, so that the compiler takes many pixels at a time.
+bool GreyRow(const QRgb* in, uchar* out, int width) {
+  QRgb unlike = 0;
+  for (int x = 0; x < width; ++x) {
+    const QRgb p = in[x];
+    // 0xFF r g b with the pairs (r g) and (g b) alike.
+    unlike |= ((p ^ (p >> 8)) & 0xFFFF) | (~p >> 24);
+    out[x] = static_cast<uchar>(p);
   }
-  return grey;
+  return unlike == 0;
 }
 
 void Append(png_structp png, png_bytep data, png_size_t size) {
@@ -41,10 +30,14 @@ void Append(png_structp png, png_bytep data, png_size_t size) {
 }
 void Flush(png_structp) {}
 
-// libpng reports errors by a long jump back here: nothing in this frame
-// needs its destructor run.
-bool WriteRows(png_structp png, png_infop info, const QImage& image, bool grey, std::string* bytes) {
-  if (setjmp(png_jmpbuf(png))) return false;
+enum class Outcome { Written, NotGrey, Failed };
+
+// Writes image (32-bit pixels) as a grey or a colour PNG. A grey one stops
+// at the first row with a colour (NotGrey). libpng reports errors by a long
+// jump back here: nothing in this frame needs its destructor run.
+Outcome WriteRows(png_structp png, png_infop info, const QImage& image, bool grey, uchar* greyRow,
+                  std::string* bytes) {
+  if (setjmp(png_jmpbuf(png))) return Outcome::Failed;
   png_set_write_fn(png, bytes, Append, Flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
                grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
@@ -60,31 +53,42 @@ bool WriteRows(png_structp png, png_infop info, const QImage& image, bool grey, 
     png_set_bgr(png);
     png_set_filler(png, 0, PNG_FILLER_AFTER);
   }
-  for (int y = 0; y < image.height(); ++y) png_write_row(png, image.constScanLine(y));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!grey) {
+      png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+    } else if (GreyRow(row, greyRow, image.width())) {
+      png_write_row(png, greyRow);
+    } else {
+      return Outcome::NotGrey;
+    }
+  }
   png_write_end(png, info);
-  return true;
+  return Outcome::Written;
+}
+
+Outcome Write(const QImage& image, bool grey, std::string& bytes) {
+  std::vector<uchar> greyRow(static_cast<std::size_t>(image.width()));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bytes.clear();
+  const Outcome outcome = info ? WriteRows(png, info, image, grey, greyRow.data(), &bytes) : Outcome::Failed;
+  png_destroy_write_struct(&png, &info);
+  return outcome;
 }
 
 }  // namespace
 
 bool EncodePng(const QImage& image, std::string& bytes, std::string& error) {
-  QImage pixels = GreyOnly(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                               ? image
-                               : image.convertToFormat(QImage::Format_RGB32));
-  const bool grey = !pixels.isNull();
-  if (!grey) pixels = image.convertToFormat(QImage::Format_RGB32);
-  if (pixels.isNull()) {
-    error = "not enough memory for the picture";
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bytes.clear();
-  bytes.reserve(static_cast<std::size_t>(pixels.sizeInBytes() / 8));
-  const bool written = info && WriteRows(png, info, pixels, grey, &bytes);
-  png_destroy_write_struct(&png, &info);
-  if (!written) error = "the PNG picture could not be made";
-  return written;
+  const QImage pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_RGB32);
+  // In grey (every page on paper is), else in colour from the start again.
+  Outcome outcome = Write(pixels, true, bytes);
+  if (outcome == Outcome::NotGrey) outcome = Write(pixels, false, bytes);
+  if (outcome == Outcome::Written) return true;
+  error = "the PNG picture could not be made";
+  return false;
 }
 
 }  // namespace ulvo
