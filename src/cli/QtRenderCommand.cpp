@@ -15,13 +15,17 @@ namespace ulvo::cli {
 
 namespace {
 
+// The page kind the job's file names; false with the reason when none.
+bool PageKind(const ScoreJob& job, PageFormat& format, std::string& error) {
+  if (PageFormatOf(job.out, format)) return true;
+  error = job.out + ": sayfa çıktısı değil";
+  return false;
+}
+
 // What the printer would get, on a file page of PageJobs.
 bool WritePrintedPage(const ScoreJob& job, std::string& error) {
   PageFormat format;
-  if (!PageFormatOf(job.out, format)) {
-    error = job.out + ": not a page";
-    return false;
-  }
+  if (!PageKind(job, format, error)) return false;
   std::unique_ptr<PrintJob> page = MakeFileJob(job.out, format, job.dpi, error);
   if (!page) return false;
   DrawPrinted(job, page->Target());
@@ -31,10 +35,7 @@ bool WritePrintedPage(const ScoreJob& job, std::string& error) {
 // The screen look: the canvas image, caret and red marks included.
 bool WriteScreenImage(const ScoreJob& job, std::string& error) {
   PageFormat format;
-  if (!PageFormatOf(job.out, format)) {
-    error = job.out + ": not a page";
-    return false;
-  }
+  if (!PageKind(job, format, error)) return false;
   ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, job.dpi);
   Layout L(job.doc, canvas, job.platform);
   L.BeamSlopeFixed = job.fixedSlope;

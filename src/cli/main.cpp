@@ -9,7 +9,7 @@ namespace {
 constexpr const char* Usage =
     "usage: ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT.EXT\n"
     "                [--format EXT] [--screen] [--dpi N] [--page N]\n"
-    "       (EXT: pdf png svg ulv; several inputs: -o FOLDER/ --format EXT)\n"
+    "       (EXT: pdf png svg ulv; birden çok girdi: -o KLASÖR/ --format EXT)\n"
     "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
     "       ulvo-cli type   ...\n"
     "OPTIONS: --time B/U  --key LIST (e.g. #f,Bt)  --fixed-slope  --cursor N\n";

@@ -29,7 +29,7 @@ bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error)
 bool SavePng(const QString& path, const QImage& image, std::string& error) {
   std::string bytes;
   if (!EncodePng(image, bytes, error)) {
-    error = "cannot write " + path.toStdString() + ": " + error;
+    error = "\"" + path.toStdString() + "\" yazılamadı: " + error + ".";
     return false;
   }
   return WriteOutputFile(path.toStdString(), bytes, error);

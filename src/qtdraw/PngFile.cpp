@@ -87,7 +87,7 @@ bool EncodePng(const QImage& image, std::string& bytes, std::string& error) {
   Outcome outcome = Write(pixels, true, bytes);
   if (outcome == Outcome::NotGrey) outcome = Write(pixels, false, bytes);
   if (outcome == Outcome::Written) return true;
-  error = "the PNG picture could not be made";
+  error = "PNG resmi yapılamadı";
   return false;
 }
 
