@@ -1,39 +1,42 @@
 // A score file opened and its page written to PDF, SVG and PNG the way
-// `ulvo-cli render` does it: the print command with a print dialog that
-// answers with a file page.
+// `ulvo-cli render` does it: the layout walk onto a printer-like target, then
+// the file written whole. SVG is the core's own writer; PDF and PNG are
+// drawn with Qt.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include "BenchScores.h"
 #include "document/FileFormat.h"
+#include "document/OutputFile.h"
 #include "document/PrintScore.h"
 #include "qtdraw/PageJobs.h"
+#include "walk/DrawScore.h"
 #include "render/RecordingTarget.h"
+#include "render/SvgTarget.h"
 
 namespace ulvo::bench {
 namespace {
 
 constexpr int PngDpi = 150;  // ulvo-cli render's default
 
-// The print dialog chooses the file page.
-class FilePlatform : public QuietPlatform {
- public:
-  FilePlatform(std::string path, PageFormat format) : path_(std::move(path)), format_(format) {}
-  std::string error;
-
-  PrinterChoice ChoosePrinter() override {
-    PrinterChoice choice;
-    choice.job = MakeFileJob(path_, format_, PngDpi, choice.error);
-    choice.outcome = choice.job ? DialogOutcome::Chosen : DialogOutcome::Failed;
-    return choice;
+// Draws the document onto a page as a print run does; false with the reason.
+bool WritePage(Document& doc, const std::string& out, PageFormat format, std::string& error) {
+  RecordingTarget unusedScreen;
+  QuietPlatform platform;
+  Layout L(doc, unusedScreen, platform);
+  if (format == PageFormat::Svg) {
+    SvgTarget page;
+    DrawOnPrinter(L, page);
+    DrawScore(L);
+    return WriteOutputFile(out, page.Document(), error);
   }
-  void Message(std::string_view text) override { error = text; }
-
- private:
-  std::string path_;
-  PageFormat format_;
-};
+  std::unique_ptr<PrintJob> page = MakeFileJob(out, format, PngDpi, error);
+  if (!page) return false;
+  DrawOnPrinter(L, page->Target());
+  DrawScore(L);
+  return page->EndDocument(error);
+}
 
 void OpenAndRender(benchmark::State& state, const char* score, PageFormat format, const char* extension) {
   QTemporaryDir folder;
@@ -43,7 +46,6 @@ void OpenAndRender(benchmark::State& state, const char* score, PageFormat format
   }
   const std::string out = folder.filePath(QStringLiteral("page.")).toStdString() + extension;
   const std::string in = ScorePath(score);
-  FilePlatform platform(out, format);
   for (auto _ : state) {
     const ReadOutcome read = ReadDocumentFile(in);
     Document doc;
@@ -51,11 +53,9 @@ void OpenAndRender(benchmark::State& state, const char* score, PageFormat format
     doc.TimeSignature = read.file.TimeSignature;
     doc.ScoreText = read.file.ScoreText;
     doc.UpdateLineSlots();
-    RecordingTarget unusedScreen;
-    Layout L(doc, unusedScreen, platform);
-    PrintScore(L);
-    if (!read.ok || !platform.error.empty()) {
-      state.SkipWithError(platform.error.empty() ? read.error.c_str() : platform.error.c_str());
+    std::string error;
+    if (!read.ok || !WritePage(doc, out, format, error)) {
+      state.SkipWithError(read.ok ? error.c_str() : read.error.c_str());
       break;
     }
   }

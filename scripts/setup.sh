@@ -7,10 +7,11 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont
+  libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
   ${ULVO_EXTRA_PACKAGES:-}
 )
 

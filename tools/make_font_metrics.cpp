@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "document/Codepage.h"
+#include "score/Codepage.h"
 
 namespace {
 

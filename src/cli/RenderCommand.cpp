@@ -1,110 +1,34 @@
-#include <optional>
+// ulvo-cli render: the kinds that need no drawing with Qt (SVG pages, .ulv
+// files) are written here; for PDF and PNG pages and the screen image the
+// whole run goes to ulvo-cli-render, the Qt program beside this one, so
+// that ulvo-cli itself never loads Qt.
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "cli/Commands.h"
-#include "cli/Headless.h"
-#include "cli/Options.h"
-#include "document/PrintScore.h"
-#include "qtdraw/PageJobs.h"
-#include "qtdraw/ScreenCanvas.h"
-#include "walk/DrawScore.h"
-#include "render/PageGeometry.h"
-#include "render/RecordingTarget.h"
+#include "cli/RenderRun.h"
 
 namespace ulvo::cli {
 
 namespace {
 
-
-struct RenderOptions {
-  std::optional<std::string> out;
-  PageFormat format = PageFormat::Pdf;
-  bool screen = false;
-  int dpi = 150;
-};
-
-// Notes whether the page really reached the file.
-class WatchedJob : public PrintJob {
- public:
-  WatchedJob(std::unique_ptr<PrintJob> job, bool& written) : job_(std::move(job)), written_(written) {}
-  DrawTarget& Target() override { return job_->Target(); }
-  bool EndDocument(std::string& error) override {
-    written_ = job_->EndDocument(error);
-    return written_;
+// Runs ulvo-cli-render from this program's own folder with the same
+// arguments; returns only when it cannot be started.
+int RunQtProgram(char** argv) {
+  char self[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) {
+    ErrorLine("cannot find its own folder to run ulvo-cli-render");
+    return 2;
   }
-
- private:
-  std::unique_ptr<PrintJob> job_;
-  bool& written_;
-};
-
-// Message boxes become lines on stderr, the beep is silent. A message that
-// comes many times in a row (one for every advance past the last system) is
-// written once, with its count.
-class StderrPlatform : public Platform {
- public:
-  ~StderrPlatform() override { EndRepeats(); }
-  void Message(std::string_view text) override {
-    if (text == last_) {
-      ++repeats_;
-      return;
-    }
-    EndRepeats();
-    last_ = text;
-    ErrorLine(last_);
-  }
-
- private:
-  void EndRepeats() {
-    if (repeats_ > 0) ErrorLine("(the message above came " + std::to_string(repeats_ + 1) + " times)");
-    repeats_ = 0;
-  }
-  std::string last_;
-  int repeats_ = 0;
-};
-
-// The print dialog answers with the output file.
-class FilePlatform : public StderrPlatform {
- public:
-  explicit FilePlatform(const RenderOptions& options) : options_(options) {}
-  bool written = false;
-
-  PrinterChoice ChoosePrinter() override {
-    PrinterChoice choice;
-    std::unique_ptr<PrintJob> job = MakeFileJob(*options_.out, options_.format, options_.dpi, choice.error);
-    if (!job) {
-      choice.outcome = DialogOutcome::Failed;
-      return choice;
-    }
-    choice.outcome = DialogOutcome::Chosen;
-    choice.job = std::make_unique<WatchedJob>(std::move(job), written);
-    return choice;
-  }
-
- private:
-  const RenderOptions& options_;
-};
-
-// What the printer would get, through the print command itself.
-int RenderPrinted(Document& doc, const CommonOptions& common, const RenderOptions& options) {
-  RecordingTarget unusedScreen;
-  FilePlatform platform(options);
-  Layout L(doc, unusedScreen, platform);
-  ApplyLayoutOptions(common, L);
-  PrintScore(L);
-  return platform.written ? 0 : 2;
-}
-
-// The screen look: the canvas image, caret and red marks included.
-int RenderScreen(Document& doc, const CommonOptions& common, const RenderOptions& options) {
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, options.dpi);
-  StderrPlatform platform;
-  Layout L(doc, canvas, platform);
-  ApplyLayoutOptions(common, L);
-  DrawScore(L);
-  std::string error;
-  if (WritePageImage(*options.out, options.format, canvas.image(), options.dpi, error)) return 0;
-  ErrorLine(error);
+  std::string path(self, static_cast<std::size_t>(n));
+  path = path.substr(0, path.rfind('/') + 1) + "ulvo-cli-render";
+  ::execv(path.c_str(), argv);
+  ErrorLine("cannot run " + path + ": " + std::strerror(errno));
   return 2;
 }
 
@@ -112,30 +36,9 @@ int RenderScreen(Document& doc, const CommonOptions& common, const RenderOptions
 
 int RunRender(int argc, char** argv) {
   return Guarded([&] {
-    ArgList args(argc, argv, 2);
-    RenderOptions options;
-    const CommonOptions common = ParseOptions(args, [&](const std::string& name, ArgList& a) {
-      if (name == "-o" || name == "--output") {
-        if (options.out) throw UsageError("more than one output: -o given twice");
-        options.out = a.Value(name);
-      } else if (name == "--screen") {
-        a.NoValue(name);
-        options.screen = true;
-      } else if (name == "--dpi") {
-        options.dpi = ParseInt(name, a.Value(name), 10, 600);
-      } else {
-        return false;
-      }
-      return true;
-    });
-    if (!options.out) throw UsageError("no output: give -o OUT.pdf, OUT.svg or OUT.png");
-    if (!PageFormatOf(*options.out, options.format))
-      throw UsageError("-o " + *options.out + ": the name must end in .pdf, .svg or .png");
-    Document doc;
-    SetUpDocument(common, doc);
-
-    HeadlessGui gui(argv[0]);
-    return options.screen ? RenderScreen(doc, common, options) : RenderPrinted(doc, common, options);
+    const RenderRequest request = ParseRenderRequest(argc, argv);
+    if (NeedsQt(request)) return RunQtProgram(argv);
+    return RenderAll(request, request.format->write);
   });
 }
 

@@ -2,4 +2,4 @@
 // so that ulvo-cli's other commands run without loading Qt.
 #include "cli/Commands.h"
 
-int main(int argc, char** argv) { return ulvo::cli::RunRender(argc, argv); }
+int main(int argc, char** argv) { return ulvo::cli::RunQtRender(argc, argv); }

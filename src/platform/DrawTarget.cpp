@@ -1,5 +1,6 @@
 #include "platform/DrawTarget.h"
 
+#include <cmath>
 #include <string>
 
 namespace ulvo {
@@ -15,6 +16,12 @@ SemiAxes EllipseAxes(double radius, double aspect) {
   if (aspect > 1) return {radius / aspect, radius};
   if (aspect < 1) return {radius, radius * aspect};
   return {radius, radius};
+}
+
+double ArcSpan(double start, double end) {
+  constexpr double TwoPi = 6.283185307179586;
+  const double span = std::fmod(end - start, TwoPi);
+  return span > 0 ? span : span + TwoPi;
 }
 
 }  // namespace ulvo

@@ -66,5 +66,8 @@ struct SemiAxes {
   double a, b;
 };
 SemiAxes EllipseAxes(double radius, double aspect);
+// How far an arc from start to end runs counter-clockwise, in (0, 2 pi]:
+// equal angles give the whole curve.
+double ArcSpan(double start, double end);
 
 }  // namespace ulvo

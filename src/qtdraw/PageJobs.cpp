@@ -3,15 +3,14 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
-#include <functional>
 
+#include "document/OutputFile.h"
 #include "qtdraw/PageTarget.h"
+#include "qtdraw/PngFile.h"
 
 namespace ulvo {
 
@@ -21,38 +20,19 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 int PagePixels(double twips, double dpi) { return std::max(1, static_cast<int>(std::lround(twips * dpi / 1440.0))); }
 
-// Writes the whole file or leaves what was there; false with a description.
-bool SaveWhole(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
-               std::string& error) {
-  QSaveFile file(path);
-  QString why;
-  if (!file.open(QIODevice::WriteOnly)) {
-    why = file.errorString();
-  } else if (!write(file, why)) {
-    file.cancelWriting();
-    if (why.isEmpty()) why = file.errorString();
-  } else if (!file.commit()) {
-    why = file.errorString();
-  } else {
-    return true;
-  }
-  error = "cannot write " + path.toStdString() + ": " + why.toStdString();
-  return false;
+// The file written whole or not at all, from the bytes made in memory.
+bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
+  return WriteOutputFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         error);
 }
 
 bool SavePng(const QString& path, const QImage& image, std::string& error) {
-  return SaveWhole(path,
-                   [&image](QIODevice& out, QString& why) {
-                     QImageWriter writer(&out, "png");
-                     if (writer.write(image)) return true;
-                     why = writer.errorString();
-                     return false;
-                   },
-                   error);
-}
-
-bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
-  return SaveWhole(path, [&bytes](QIODevice& out, QString&) { return out.write(bytes) == bytes.size(); }, error);
+  std::string bytes;
+  if (!EncodePng(image, bytes, error)) {
+    error = "\"" + path.toStdString() + "\" yazılamadı: " + error + ".";
+    return false;
+  }
+  return WriteOutputFile(path.toStdString(), bytes, error);
 }
 
 // A page drawn with a painter of its own; the subclass owns the device.
@@ -66,6 +46,7 @@ class PainterJob : public PrintJob {
       return false;
     }
     ended_ = true;
+    target_->FlushShapes();
     if (!painter_.end()) {
       error = "the page could not be finished";
       return false;
@@ -75,11 +56,16 @@ class PainterJob : public PrintJob {
   QPainter& Painter() { return painter_; }
 
  protected:
-  // Starts painting on device at dpi; false when the device refuses.
-  bool Begin(QPaintDevice* device, double dpi, bool whitePage) {
+  // Starts painting on device at dpi; false when the device refuses. A
+  // raster image stamps the shapes it draws again and again from pictures
+  // and fills lines along the pixel axes as whole pixels, as the screen
+  // canvas does; vector pages keep every shape.
+  bool Begin(QPaintDevice* device, double dpi, bool whitePage, bool raster = false) {
     if (!painter_.begin(device)) return false;
     if (whitePage) painter_.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
     target_ = std::make_unique<PageTarget>(&painter_, dpi);
+    target_->ReuseDrawing(raster);
+    target_->vectorPage = !raster;
     return true;
   }
   virtual bool Finish(std::string& error) = 0;
@@ -93,15 +79,20 @@ class PainterJob : public PrintJob {
 
 class PdfJob : public PainterJob {
  public:
+  // One device unit a twip: the page's coordinates go into the file as they
+  // are, mostly whole numbers, which keeps the file short and quick to
+  // compress. Line widths stay those of a 600 DPI printer.
+  static constexpr double Dpi = 1440;
+
   explicit PdfJob(QString path) : path_(std::move(path)) {}
   bool Start() {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
-    writer_->setResolution(static_cast<int>(PrinterReferenceDpi));
+    writer_->setResolution(static_cast<int>(Dpi));
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("Ulvo"));
-    return Begin(writer_.get(), PrinterReferenceDpi, false);
+    return Begin(writer_.get(), Dpi, false);
   }
 
  private:
@@ -145,7 +136,7 @@ class PngJob : public PainterJob {
     const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
-    return Begin(&image_, dpi_, true);
+    return Begin(&image_, dpi_, true, true);
   }
 
  private:
@@ -219,7 +210,7 @@ bool WritePageImage(const std::string& path, PageFormat format, const QImage& im
     error = "cannot start a page for " + path;
     return false;
   }
-  const double toDevice = PrinterReferenceDpi / dpi;
+  const double toDevice = (format == PageFormat::Pdf ? PdfJob::Dpi : PrinterReferenceDpi) / dpi;
   job->Painter().setRenderHint(QPainter::SmoothPixmapTransform);
   job->Painter().drawImage(QRectF(0, 0, image.width() * toDevice, image.height() * toDevice), image);
   return job->EndDocument(error);

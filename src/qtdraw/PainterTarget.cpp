@@ -46,14 +46,14 @@ void PainterTarget::ReuseDrawing(bool on) {
   }
 }
 
-void PainterTarget::PreparePen(Colour colour) {
-  if (colour == penColour_ && DrawWidth == penWidth_ && DrawMode == penMode_) return;
+void PainterTarget::PreparePen(Colour colour, int16_t width, int16_t mode) {
+  if (colour == penColour_ && width == penWidth_ && mode == penMode_) return;
   penColour_ = colour;
-  penWidth_ = DrawWidth;
-  penMode_ = DrawMode;
-  penPixels_ = std::max<double>(1, DrawWidth) * widthScale_;
+  penWidth_ = width;
+  penMode_ = mode;
+  penPixels_ = std::max<double>(1, width) * widthScale_;
   QPen pen(ToQColor(colour), penPixels_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  if (DrawMode == DrawModeNotXor) {
+  if (mode == DrawModeNotXor) {
     // Not-xor: the result is NOT (pen XOR destination), so drawing the same
     // line twice gives back the exact pixels. Antialiasing would break that.
     painter_->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -102,8 +102,34 @@ void PainterTarget::FillAxisLine(float x1, float y1, float x2, float y2) {
   painter_->fillRect(QRect(left, top, std::max(1, right - left), std::max(1, bottom - top)), ToQColor(penColour_));
 }
 
+QPainterPath& PainterTarget::Gathering(Colour colour, bool filled) {
+  const GatheredPaths::Style style{colour, DrawWidth, DrawMode, filled, filled ? FillColor : 0};
+  return gathered_.For(style, [this](const GatheredPaths::Style& s, const QPainterPath& p) { DrawGathered(s, p); });
+}
+
+void PainterTarget::DrawGathered(const GatheredPaths::Style& style, const QPainterPath& path) {
+  PreparePen(style.stroke, style.width, style.mode);
+  PrepareBrush(style.filled, style.fill);
+  SetAntialias(style.mode != DrawModeNotXor && antialias);
+  painter_->drawPath(path);
+}
+
+void PainterTarget::FlushShapes() {
+  gathered_.Flush([this](const GatheredPaths::Style& s, const QPainterPath& p) { DrawGathered(s, p); });
+}
+
 void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
                          bool box) {
+  if (vectorPage) {
+    QPainterPath& path = Gathering(colour.value_or(ForeColor), box && FillStyle == 0);
+    if (box) {
+      path.addRect(QRectF(Map(std::min(x1, x2), std::min(y1, y2)), Map(std::max(x1, x2), std::max(y1, y2))));
+    } else {
+      path.moveTo(Map(x1, y1));
+      path.lineTo(Map(x2, y2));
+    }
+    return;
+  }
   PreparePen(colour.value_or(ForeColor));
   if (box) {
     PrepareBrush(FillStyle == 0, FillColor);
@@ -134,10 +160,14 @@ void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<C
 }
 
 void PainterTarget::Circle(float x, float y, float radius, std::optional<Colour> colour) {
-  PreparePen(colour.value_or(ForeColor));
   const bool filled = FillStyle == 0;
-  PrepareBrush(filled, FillColor);
   const double r = radius * scale_;
+  if (vectorPage) {
+    Gathering(colour.value_or(ForeColor), filled).addEllipse(Map(x, y), r, r);
+    return;
+  }
+  PreparePen(colour.value_or(ForeColor));
+  PrepareBrush(filled, FillColor);
   if (!Stamping()) {
     SetAntialias(Smooth());
     painter_->drawEllipse(Map(x, y), r, r);
@@ -157,19 +187,23 @@ void PainterTarget::Circle(float x, float y, float radius, std::optional<Colour>
 
 void PainterTarget::Arc(float x, float y, float radius, std::optional<Colour> colour, double start,
                         double end, double aspect) {
-  PreparePen(colour.value_or(ForeColor));
-  PrepareBrush(false, 0);
   const SemiAxes axes = EllipseAxes(radius, aspect);
   const double a = axes.a * scale_;
   const double b = axes.b * scale_;
   const QPointF centre = Map(x, y);
-  double span = end - start;
-  if (span == 0) {
-    span = TwoPi;  // equal angles: the whole curve
-  } else {
-    span = std::fmod(span, TwoPi);
-    if (span <= 0) span += TwoPi;
+  const double span = ArcSpan(start, end);
+  if (vectorPage) {
+    // Qt's arcs run counter-clockwise in degrees, through (cx + a cos t,
+    // cy - b sin t) as ours do.
+    const QRectF box(centre.x() - a, centre.y() - b, 2 * a, 2 * b);
+    constexpr double Degrees = 360 / TwoPi;
+    QPainterPath& path = Gathering(colour.value_or(ForeColor));
+    path.arcMoveTo(box, start * Degrees);
+    path.arcTo(box, start * Degrees, span * Degrees);
+    return;
   }
+  PreparePen(colour.value_or(ForeColor));
+  PrepareBrush(false, 0);
   ShapeKey key = KeyFor(ShapeKey::Kind::Arc);
   key.size = {PixelUnits(a), PixelUnits(b), AngleUnits(start), AngleUnits(span)};
   if (Stamping() && shapes_->StampIfKept(*painter_, key, centre)) return;
@@ -225,6 +259,7 @@ void PainterTarget::TextBox(QPointF topLeft, double width, double height) {
 }
 
 void PainterTarget::Print(std::u16string_view text) {
+  FlushShapes();
   PrepareFont();
   const QPointF topLeft = Map(CurrentX, CurrentY);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -256,6 +291,7 @@ float PainterTarget::TextWidth(std::u16string_view text) {
 }
 
 void PainterTarget::Clear() {
+  gathered_.Forget();
   // One fill of whole pixels over the whole device.
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
   painter_->fillRect(QRect(0, 0, painter_->device()->width(), painter_->device()->height()), ToQColor(BackColor));

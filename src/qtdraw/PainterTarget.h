@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <memory>
 #include <optional>
 
+#include "qtdraw/GatheredPaths.h"
 #include "qtdraw/ShapeCache.h"
 #include "qtdraw/TextCache.h"
 #include "platform/DrawTarget.h"
@@ -37,6 +39,14 @@ class PainterTarget : public DrawTarget {
   double pixelsPerTwip() const { return scale_; }
   // Antialiasing for normal drawing (never for not-xor drawing).
   bool antialias = true;
+  // A vector page (PDF, printers), whose size and time grow with every point
+  // and every call: arcs as the device's own curves instead of short chords,
+  // and lines, arcs, circles and boxes gathered into a few paths by how they
+  // are painted (GatheredPaths), drawn before text, before a shape of another
+  // colour and when the page's owner calls FlushShapes before it ends the
+  // page.
+  bool vectorPage = false;
+  void FlushShapes();
 
   // For a raster image that is drawn again and again (the screen canvas):
   // lines along the pixel axes are filled as crisp rectangles, every other
@@ -53,7 +63,12 @@ class PainterTarget : public DrawTarget {
   double pageTop_ = 0;  // twips from the image's top to the current page's
 
  private:
-  void PreparePen(Colour colour);
+  void PreparePen(Colour colour) { PreparePen(colour, DrawWidth, DrawMode); }
+  void PreparePen(Colour colour, int16_t width, int16_t mode);
+  // The path that gathers shapes in colour and the current pen on a vector
+  // page, filled with FillColor when filled.
+  QPainterPath& Gathering(Colour colour, bool filled = false);
+  void DrawGathered(const GatheredPaths::Style& style, const QPainterPath& path);
   void PrepareBrush(bool filled, Colour fill);
   // The painter's antialiasing, set only when it changes.
   void SetAntialias(bool on);
@@ -82,6 +97,7 @@ class PainterTarget : public DrawTarget {
   std::optional<QFontMetricsF> metrics_;
   std::unique_ptr<ShapeCache> shapes_;
   std::unique_ptr<TextCache> texts_;
+  GatheredPaths gathered_;
 };
 
 QColor ToQColor(Colour c);

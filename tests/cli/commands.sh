@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ulvo-cli render and trace: traces of small scores, the pages they write,
-# and bad input answered with one line on stderr and status 2.
+# and bad input answered with one line on stderr and status 2 (render's runs
+# of many inputs and its failures: render.sh).
 source "$(dirname "$0")/lib.sh"
 
 # A trace: the note head and bar line of "4S/", then the state after the walk.
@@ -79,8 +80,6 @@ bad_cases=(
   "render --text 4S"
   "render --text 4S -o $work/page.bmp"
   "render --text 4S -o $work/page.png --dpi 0"
-  "render --text 4S -o $work/no/such/folder/page.pdf"
-  "render --screen --text 4S -o $work/no/such/folder/page.png"
 )
 for args in "${bad_cases[@]}"; do
   # shellcheck disable=SC2086

@@ -1,0 +1,19 @@
+#pragma once
+// The outputs and inputs ulvo-cli handles itself, without Qt.
+#include "cli/RenderFormats.h"
+#include "platform/DrawTarget.h"
+
+namespace ulvo::cli {
+
+// Draws the job's score onto page as a print run does: the printer widths,
+// transparent text, none of the screen's marks.
+void DrawPrinted(const ScoreJob& job, DrawTarget& page);
+
+// The printed page as SVG, drawn by the core's SVG target.
+bool WriteSvgPage(const ScoreJob& job, std::string& error);
+// The score as a .ulv file (the full form), as the editor saves it.
+bool WriteUlvFile(const ScoreJob& job, std::string& error);
+// A .ulv file, as the editor opens it.
+bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+
+}  // namespace ulvo::cli

@@ -1,0 +1,77 @@
+#include "cli/RenderFormats.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/CoreWriters.h"
+
+namespace ulvo::cli {
+
+namespace {
+
+// ┌─────────────────────────────────────────────────────────────────────────┐
+// │ The outputs of `ulvo-cli render`. PDF and PNG are drawn with Qt by      │
+// │ ulvo-cli-render; the others are written here without Qt. A row without │
+// │ a writer is refused as "not yet" (exit status 2): give .mid, .wav,      │
+// │ .musicxml and .mxl their writer here when it exists.                    │
+// └─────────────────────────────────────────────────────────────────────────┘
+constexpr OutputFormat Outputs[] = {
+    // extension   name                          Qt     pages  writer
+    {"pdf",        "PDF",                        true,  true,  nullptr},
+    {"png",        "PNG",                        true,  true,  nullptr},
+    {"svg",        "SVG",                        false, true,  WriteSvgPage},
+    {"mid",        "MIDI",                       false, false, nullptr},  // not yet
+    {"wav",        "WAV",                        false, false, nullptr},  // not yet
+    {"musicxml",   "MusicXML",                   false, false, nullptr},  // not yet
+    {"mxl",        "sıkıştırılmış MusicXML",     false, false, nullptr},  // not yet
+    {"ulv",        "Ulvo nota dosyası",          false, false, WriteUlvFile},
+};
+
+// The inputs: a reader for each kind of file. Any other extension is read
+// as .ulv. MusicXML and the makam corpus's .mu2 files are not read yet: give
+// them their reader here when it exists.
+constexpr InputFormat Inputs[] = {
+    {"musicxml", "MusicXML", nullptr},
+    {"xml", "MusicXML", nullptr},
+    {"mxl", "sıkıştırılmış MusicXML", nullptr},
+    {"mu2", "mu2", nullptr},
+};
+constexpr InputFormat UlvInput{"ulv", "Ulvo nota dosyası", ReadUlvFile};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+}  // namespace
+
+const OutputFormat* FindOutputFormat(std::string_view extension) {
+  const std::string lower = Lower(extension);
+  for (const OutputFormat& format : Outputs)
+    if (format.extension == lower) return &format;
+  return nullptr;
+}
+
+bool NotYet(const OutputFormat& format) { return !format.startsQt && !format.write; }
+
+std::string OutputExtensions() {
+  std::string out;
+  for (const OutputFormat& format : Outputs) {
+    if (!out.empty()) out += ", ";
+    out += format.extension;
+  }
+  return out;
+}
+
+const InputFormat& FindInputFormat(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return UlvInput;
+  const std::string extension = Lower(std::string_view(path).substr(dot + 1));
+  for (const InputFormat& format : Inputs)
+    if (format.extension == extension) return format;
+  return UlvInput;
+}
+
+}  // namespace ulvo::cli

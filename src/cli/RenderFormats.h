@@ -1,0 +1,57 @@
+#pragma once
+// What `ulvo-cli render` reads and writes, by file name extension: one table
+// for the outputs and one for the inputs. A kind listed without its writer or
+// reader is known but not written or read yet.
+#include <string>
+#include <string_view>
+
+#include "cli/Options.h"
+#include "platform/Platform.h"
+#include "score/Document.h"
+
+namespace ulvo::cli {
+
+// One score to write: the document, where, and how.
+struct ScoreJob {
+  Document& doc;
+  bool fixedSlope = false;  // the beam slope option
+  std::string out;          // the file to write
+  int dpi = 150;            // pictures (PNG, and the screen image)
+  bool screen = false;      // the screen image, red marks and caret included
+  Platform& platform;       // message boxes of the drawing go here
+};
+
+// Writes the job's file; false with a description.
+using WriteScore = bool (*)(const ScoreJob& job, std::string& error);
+
+struct OutputFormat {
+  std::string_view extension;  // lower case, without the dot
+  std::string_view name;       // for messages
+  bool startsQt;               // written by ulvo-cli-render, the Qt program beside ulvo-cli
+  bool pages;                  // a page or pages of the score (--page, --screen)
+  WriteScore write;            // written by ulvo-cli itself without Qt; null for the Qt kinds
+};
+
+// The output kind of an extension (any case, without the dot); null when
+// the extension names none.
+const OutputFormat* FindOutputFormat(std::string_view extension);
+// Known but not written yet: no writer here and none in ulvo-cli-render.
+bool NotYet(const OutputFormat& format);
+// "pdf, png, svg, …" for messages.
+std::string OutputExtensions();
+
+// Reads the score in path into doc, with the signatures of options for a
+// score that has none; false with a description.
+using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+
+struct InputFormat {
+  std::string_view extension;
+  std::string_view name;
+  ReadScore read;  // null: not read yet
+};
+
+// The input kind of path by its extension (any case); any other extension,
+// or none, is a .ulv file.
+const InputFormat& FindInputFormat(const std::string& path);
+
+}  // namespace ulvo::cli
