@@ -36,6 +36,7 @@ class TypePlatform : public Platform {
 struct TypeOptions {
   CommonOptions common;
   std::optional<std::string> save;  // --save OUT.ulv
+  bool quiet = false;               // --quiet: only the state the keys leave
   std::vector<std::string> keys;    // after "--"
 };
 
@@ -62,6 +63,11 @@ TypeOptions ReadOptions(int argc, char** argv) {
       o.save = args.Value(name);
       return true;
     }
+    if (name == "--quiet") {
+      args.NoValue(name);
+      o.quiet = true;
+      return true;
+    }
     if (name == "--text" || name.empty() || name[0] != '-') scoreGiven = true;
     return false;
   };
@@ -79,13 +85,15 @@ TypeOptions ReadOptions(int argc, char** argv) {
   items.push_back(textOption);
   items.push_back(emptyText);
   o.save.reset();
+  o.quiet = false;
   ArgList args(static_cast<int>(items.size()), items.data(), 2);
   o.common = ParseOptions(args, extra);
   return o;
 }
 
-std::string TraceOf(RecordingTarget& screen) {
-  std::string out = screen.Trace();
+// The calls and beeps since the last key; nothing when quiet.
+std::string TraceOf(RecordingTarget& screen, bool quiet) {
+  std::string out = quiet ? std::string() : screen.Trace();
   screen.calls.clear();
   return out;
 }
@@ -110,12 +118,12 @@ int RunType(int argc, char** argv) {
     ApplyLayoutOptions(o.common, L);
     Editor editor(L);
     DrawScore(L);
-    Write(TraceOf(screen));
+    Write(TraceOf(screen, o.quiet));
 
     for (const std::string& key : o.keys) {
-      Write("key " + key + "\n");
+      if (!o.quiet) Write("key " + key + "\n");
       PressKey(editor, key);
-      Write(TraceOf(screen));
+      Write(TraceOf(screen, o.quiet));
       if (platform.closed) {
         Write("close\n");
         break;

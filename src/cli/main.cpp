@@ -15,7 +15,8 @@ constexpr const char* Usage =
     "usage: ulvo-cli render [OPTIONS] (FILE.ulv | --text TEXT) -o OUT.(pdf|svg|png)\n"
     "                [--screen] [--dpi N]\n"
     "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
-    "       ulvo-cli type   ...\n"
+    "       ulvo-cli type   [OPTIONS] [FILE.ulv | --text TEXT] [--save OUT.ulv] [--quiet]\n"
+    "                -- KEY...\n"
     "OPTIONS: --time B/U  --key LIST (e.g. #f,Bt)  --fixed-slope  --cursor N\n";
 
 // render draws with Qt: it runs ulvo-cli-render from this program's own
