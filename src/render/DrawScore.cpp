@@ -165,6 +165,7 @@ void PrintUnclosedBracketText(Layout& L) {
 }  // namespace
 
 void DrawScore(Layout& L) {
+  L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.

@@ -53,6 +53,7 @@ struct WalkState {
   float GroupStartX = 0;
   float GroupStartY = 0;
   bool PageFull = false;
+  bool PageFullSaid = false;  // the page-full beep (and message) given in this walk
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
