@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "document/Codepage.h"
+#include "document/ReadChecks.h"
 
 namespace ulvo {
 namespace {
@@ -111,31 +111,6 @@ std::string Quoted(std::string_view line) {
 
 ReadOutcome Failure(std::string error) { return {false, {}, std::move(error)}; }
 
-// The score text of a line, or the reason it cannot be one.
-bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error) {
-  if (line.size() > static_cast<std::size_t>(MaxScoreLength)) {
-    error = std::to_string(lineNumber) + ". satırdaki nota metni " + std::to_string(line.size()) +
-            " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
-    return false;
-  }
-  auto decoded = DecodeWindows1254(line);
-  if (!decoded) {
-    for (std::size_t k = 0; k < line.size(); ++k) {
-      if (!DecodeWindows1254(line.substr(k, 1))) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[k])));
-        error = std::to_string(lineNumber) + ". satırın " + std::to_string(k + 1) + ". sütunundaki " + hex +
-                " baytı Windows-1254 kod sayfasında bir karakter değil.";
-        return false;
-      }
-    }
-    error = std::to_string(lineNumber) + ". satır Windows-1254 metni olarak okunamıyor.";
-    return false;
-  }
-  text = std::move(*decoded);
-  return true;
-}
-
 // The path, what could not be done with it, and the system's reason.
 std::string SystemError(const std::string& what, const std::string& path, int err) {
   return "\"" + path + "\" " + what + ": " + std::strerror(err) + ".";
@@ -216,9 +191,9 @@ ReadOutcome ParseDocument(std::string_view bytes) {
   if (!first) return Failure("Dosya boş: içinde nota yok.");
   const LineNumber k = ParseNumber(*first);
   if (k.kind == NumberKind::NotANumber) {
-    // The short form: the first line is the score text, nothing more is read.
+    // The short form: one score text and nothing more.
     std::string error;
-    if (!DecodeScoreLine(*first, 1, out.file.ScoreText, error)) return Failure(error);
+    if (!ReadShortForm(bytes, out.file.ScoreText, error)) return Failure(error);
     out.file.ShortForm = true;
     out.ok = true;
     return out;
