@@ -1,5 +1,6 @@
 // ulvo-cli type: keys typed into a score as the editor takes them, with the
 // drawing calls and beeps of every key, then the state they leave.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -139,6 +140,9 @@ int RunType(int argc, char** argv) {
     if (std::fflush(stdout) != 0) throw UsageError("cannot write the trace");
 
     if (o.save) {
+      // Past a file size limit the write fails and says so instead of the
+      // signal ending the program.
+      std::signal(SIGXFSZ, SIG_IGN);
       std::string error;
       if (!WriteDocumentFile(doc, *o.save, error)) {
         ErrorLine(error);
