@@ -30,7 +30,9 @@ std::string Shortened(const std::string& name, std::size_t limit, std::size_t ro
   return name.substr(0, limit > room ? limit - room : 0);
 }
 
-// Letters from the system's random source (time and address if it fails).
+}  // namespace
+
+// From the system's random source (time and address if it fails).
 std::string RandomLetters() {
   static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char bytes[RandomLength];
@@ -46,6 +48,8 @@ std::string RandomLetters() {
   for (unsigned char b : bytes) out += Letters[b % 36];
   return out;
 }
+
+namespace {
 
 // Names the temporaries of one file, so that the file's own can be told from
 // those of another file whose long name begins alike.

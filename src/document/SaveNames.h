@@ -8,6 +8,9 @@
 
 namespace ulvo {
 
+// Letters and digits from the system's random source, for names no one can
+// guess.
+std::string RandomLetters();
 // "dir/name" -> "dir", "name"; "name" -> ".", "name".
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
