@@ -246,6 +246,7 @@ bool WriteInPlace(const std::string& path, const std::string& file, const struct
                                  Reason(err) + ")");
     return false;
   }
+  err = 0;
   if (WriteAll(calls, fd.fd, bytes, 0, err) && ::ftruncate(fd.fd, static_cast<off_t>(bytes.size())) == 0 &&
       calls.Sync(fd.fd) == 0) {
     ::unlink(copy.c_str());
