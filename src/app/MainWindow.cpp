@@ -14,8 +14,8 @@
 #include "app/Twips.h"
 #include "beams/SlopeForm.h"
 #include "document/DocumentCommands.h"
-#include "document/Recovery.h"
 #include "document/PrintScore.h"
+#include "document/Recovery.h"
 #include "document/SignatureForm.h"
 
 namespace ulvo {

@@ -103,21 +103,21 @@ void AppendTraceLine(std::string& out, const DrawCall& c) {
     case DrawCall::Kind::Line:
     case DrawCall::Kind::Box:
       out += c.kind == DrawCall::Kind::Line ? "line" : "box";
-      n(c.x1), n(c.y1), n(c.x2), n(c.y2), n(c.width), colour(c.colour);
+      n(c.x1); n(c.y1); n(c.x2); n(c.y2); n(c.width); colour(c.colour);
       break;
     case DrawCall::Kind::Circle:
       out += "circle";
-      n(c.x1), n(c.y1), n(c.radius), n(c.width), colour(c.colour);
+      n(c.x1); n(c.y1); n(c.radius); n(c.width); colour(c.colour);
       if (c.filled) colour(c.fillColour);
       else out += " -";
       break;
     case DrawCall::Kind::Arc:
       out += "arc";
-      n(c.x1), n(c.y1), n(c.radius), n(c.start), n(c.end), n(c.aspect), n(c.width), colour(c.colour);
+      n(c.x1); n(c.y1); n(c.radius); n(c.start); n(c.end); n(c.aspect); n(c.width); colour(c.colour);
       break;
     case DrawCall::Kind::Text:
       out += "text";
-      n(c.x1), n(c.y1), n(c.fontSize);
+      n(c.x1); n(c.y1); n(c.fontSize);
       out += ' ';
       AppendJsonString(out, c.text);
       return;
