@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/Menus.h"
 #include "app/Twips.h"
@@ -17,6 +19,7 @@
 #include "document/PageLimit.h"
 #include "document/PieceInfoForm.h"
 #include "document/PrintScore.h"
+#include "document/Recovery.h"
 #include "document/SignatureForm.h"
 
 namespace ulvo {
@@ -53,6 +56,10 @@ void MainWindow::SetUpMainWindow() {
 
   BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
   pageLimitItem_ = findChild<QAction*>(QStringLiteral("mnuBSayfa"));
+  recovery_ = std::make_unique<RecoveryKeeper>(*this, *layout_, *editor_, platform_,
+                                               RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  // Offered once the first document is begun.
+  recovery_->SetAction(findChild<QAction*>(QStringLiteral("mnuDKurtar")));
 
   // Keys reach the editor whichever control has the focus.
   qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
@@ -83,6 +90,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuDIsim") return redraw(&SaveUnderName);
   if (name == "mnuDYaz") return redraw(&PrintScore);
   if (name == "mnuDTamam") return [this] { close(); };
+  if (name == "mnuDKurtar") return [this] { recovery_->Recover(); ShowPage(); };
   if (name == "mnuGeriAl") return [this] { editor_->Undo(); ShowPage(); };
   if (name == "mnuYinele") return [this] { editor_->Redo(); ShowPage(); };
   if (name == "mnuBEgim") return redraw(&ChooseBeamSlope);
@@ -105,6 +113,7 @@ void MainWindow::ShowPage() {
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.
   if (pageLimitItem_) pageLimitItem_->setChecked(doc_.Extension.PageLimit);
+  recovery_->Changed();
 }
 
 void MainWindow::FirstActivation() {
@@ -112,12 +121,16 @@ void MainWindow::FirstActivation() {
     bool opened = false;
     if (!startupPath_.empty()) {
       doc_.StartupDone = true;
-      const QFileInfo file(QString::fromStdString(startupPath_));
-      opened = OpenDocumentAt(*layout_, file.absoluteFilePath().toStdString(), file.fileName().toStdString());
+      // The name keeps the system's bytes; only the caption decodes it.
+      const QByteArray path = QByteArray::fromStdString(startupPath_);
+      const QByteArray absolute = path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path;
+      opened = OpenDocumentAt(*layout_, absolute.toStdString(),
+                              QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)).toStdString());
     }
     if (!opened) NewDocument(*layout_);
     editor_->ClearHistory();
     ShowPage();
+    recovery_->Offer();
   }
   help_.SetUpHelp(QCoreApplication::applicationDirPath());
 }
@@ -139,6 +152,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (AskToSave(*layout_)) {
+    recovery_->Closing();
     event->accept();
   } else {
     event->ignore();

@@ -12,6 +12,7 @@
 #include "app/KeyRouter.h"
 #include "app/PageScroller.h"
 #include "app/QtPlatform.h"
+#include "app/RecoveryKeeper.h"
 #include "qtdraw/ScreenCanvas.h"
 #include "render/Layout.h"
 #include "render/PageGeometry.h"
@@ -44,6 +45,7 @@ class MainWindow : public QMainWindow {
   HelpWindow& help() { return help_; }
   CanvasWidget& picUlvo() { return *picUlvo_; }
   QScrollBar& scrGezi() { return *scrGezi_; }
+  RecoveryKeeper& recovery() { return *recovery_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -68,6 +70,7 @@ class MainWindow : public QMainWindow {
   QScrollBar* scrGezi_ = nullptr;
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
+  std::unique_ptr<RecoveryKeeper> recovery_;
   bool activationPending_ = false;
 };
 

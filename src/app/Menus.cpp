@@ -17,6 +17,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuD_1", "-", ""},
            {"mnuDYaz", "&Yaz", "Ctrl+Y"},
            {"mnuDTamam", "&Tamam", "Ctrl+T"},
+           {"mnuDKurtar", "&Kurtar…", ""},
        }},
       {"mnuDuzen",
        "Dü&zen",

@@ -1,6 +1,7 @@
 #include "app/QtPlatform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,7 +27,8 @@ FileChoice ChosenFile(const QFileDialog& dialog) {
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return {};
   const QString path = files.first();
-  return {DialogOutcome::Chosen, path.toStdString(), QFileInfo(path).fileName().toStdString(), {}};
+  // The path in the system's bytes for file names; the title for the caption.
+  return {DialogOutcome::Chosen, QFile::encodeName(path).toStdString(), QFileInfo(path).fileName().toStdString(), {}};
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ FileChoice QtPlatform::ChooseFileToSave(std::string_view initialPath) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(QString());  // the name is used exactly as typed
-  if (!initialPath.empty()) dialog.selectFile(FromUtf8(initialPath));
+  if (!initialPath.empty())
+    dialog.selectFile(QFile::decodeName(QByteArray(initialPath.data(), static_cast<qsizetype>(initialPath.size()))));
   if (Run(dialog) != QDialog::Accepted) return {};
   return ChosenFile(dialog);
 }

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/ProcessSetUp.h"
 #include "app/SplashWindow.h"
 
 namespace {
@@ -20,6 +22,18 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ulvo::CommandLine line = ulvo::ReadCommandLine(argc, argv);
+  switch (line.action) {
+    case ulvo::CommandLine::Action::Help:
+    case ulvo::CommandLine::Action::Version:
+      std::fputs(line.text.c_str(), stdout);
+      return 0;
+    case ulvo::CommandLine::Action::Fail:
+      std::fputs(line.text.c_str(), stderr);
+      return 2;
+    case ulvo::CommandLine::Action::Run:
+      break;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "ulvo: no display found (DISPLAY is not set); run it on a desktop, or under "
@@ -27,9 +41,12 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 1;
   }
-  QApplication app(argc, argv);
-  // A document named on the command line (Qt has taken its own options out).
-  const std::string startupPath = argc > 1 ? QString::fromLocal8Bit(argv[1]).toStdString() : std::string();
+  ulvo::IgnoreFileSizeSignal();
+  // Qt sees only its own options; the file name stays as the system gave it.
+  int toolkitArgc = static_cast<int>(line.toolkitArgs.size());
+  line.toolkitArgs.push_back(nullptr);
+  QApplication app(toolkitArgc, line.toolkitArgs.data());
+  const std::string startupPath = line.file;
 
   ulvo::SplashWindow splash;
   std::unique_ptr<ulvo::MainWindow> window;

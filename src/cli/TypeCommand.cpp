@@ -1,5 +1,6 @@
 // ulvo-cli type: keys typed into a score as the editor takes them, with the
 // drawing calls and beeps of every key, then the state they leave.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -25,6 +26,7 @@ struct TypeOptions {
   CommonOptions common;
   std::optional<std::string> save;  // --save OUT.ulv
   BlockOptions block;               // --title, --tempo, --no-page-limit, ...
+  bool quiet = false;               // --quiet: only the state the keys leave
   std::vector<std::string> keys;    // after "--"
 };
 
@@ -52,6 +54,11 @@ TypeOptions ReadOptions(int argc, char** argv) {
       return true;
     }
     if (o.block.Take(name, args)) return true;
+    if (name == "--quiet") {
+      args.NoValue(name);
+      o.quiet = true;
+      return true;
+    }
     if (name == "--text" || name.empty() || name[0] != '-') scoreGiven = true;
     return false;
   };
@@ -70,13 +77,15 @@ TypeOptions ReadOptions(int argc, char** argv) {
   items.push_back(emptyText);
   o.save.reset();
   o.block = {};
+  o.quiet = false;
   ArgList args(static_cast<int>(items.size()), items.data(), 2);
   o.common = ParseOptions(args, extra);
   return o;
 }
 
-std::string TraceOf(RecordingTarget& screen) {
-  std::string out = screen.Trace();
+// The calls and beeps since the last key; nothing when quiet.
+std::string TraceOf(RecordingTarget& screen, bool quiet) {
+  std::string out = quiet ? std::string() : screen.Trace();
   screen.calls.clear();
   return out;
 }
@@ -103,12 +112,12 @@ int RunType(int argc, char** argv) {
     ApplyLayoutOptions(o.common, L);
     Editor editor(L);
     DrawScore(L);
-    Write(TraceOf(screen));
+    Write(TraceOf(screen, o.quiet));
 
     for (const std::string& key : o.keys) {
-      Write("key " + key + "\n");
+      if (!o.quiet) Write("key " + key + "\n");
       PressKey(editor, key);
-      Write(TraceOf(screen));
+      Write(TraceOf(screen, o.quiet));
       if (platform.closed) {
         Write("close\n");
         break;
@@ -124,6 +133,9 @@ int RunType(int argc, char** argv) {
     if (std::fflush(stdout) != 0) throw UsageError("cannot write the trace");
 
     if (o.save) {
+      // Past a file size limit the write fails and says so instead of the
+      // signal ending the program.
+      std::signal(SIGXFSZ, SIG_IGN);
       std::string error;
       if (!WriteDocumentFile(doc, *o.save, error)) {
         ErrorLine(error);

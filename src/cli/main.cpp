@@ -11,7 +11,8 @@ constexpr const char* Usage =
     "                [--format EXT] [--screen] [--dpi N] [--page N]\n"
     "       (EXT: pdf png svg ulv; birden çok girdi: -o KLASÖR/ --format EXT)\n"
     "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
-    "       ulvo-cli type   ...\n"
+    "       ulvo-cli type   [OPTIONS] [FILE.ulv | --text TEXT] [--save OUT.ulv] [--quiet]\n"
+    "                -- KEY...\n"
     "OPTIONS: --time B/U  --key LIST (e.g. #f,Bt)  --fixed-slope  --cursor N\n";
 
 }  // namespace

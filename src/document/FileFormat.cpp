@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 #include "document/ExtensionBlockFile.h"
+#include "document/ReadChecks.h"
+#include "document/SafeSave.h"
 #include "score/Codepage.h"
 
 namespace ulvo {
@@ -113,73 +113,9 @@ std::string Quoted(std::string_view line) {
 
 ReadOutcome Failure(std::string error) { return {false, {}, std::move(error)}; }
 
-// The score text of a line, or the reason it cannot be one.
-bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error) {
-  if (line.size() > static_cast<std::size_t>(MaxScoreLength)) {
-    error = std::to_string(lineNumber) + ". satırdaki nota metni " + std::to_string(line.size()) +
-            " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
-    return false;
-  }
-  auto decoded = DecodeWindows1254(line);
-  if (!decoded) {
-    for (std::size_t k = 0; k < line.size(); ++k) {
-      if (!DecodeWindows1254(line.substr(k, 1))) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(line[k])));
-        error = std::to_string(lineNumber) + ". satırın " + std::to_string(k + 1) + ". sütunundaki " + hex +
-                " baytı Windows-1254 kod sayfasında bir karakter değil.";
-        return false;
-      }
-    }
-    error = std::to_string(lineNumber) + ". satır Windows-1254 metni olarak okunamıyor.";
-    return false;
-  }
-  text = std::move(*decoded);
-  return true;
-}
-
 // The path, what could not be done with it, and the system's reason.
 std::string SystemError(const std::string& what, const std::string& path, int err) {
   return "\"" + path + "\" " + what + ": " + std::strerror(err) + ".";
-}
-
-// Writes all of bytes to fd, over short writes and interruptions.
-bool WriteAll(int fd, std::string_view bytes, int& err) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    if (n == 0) {
-      err = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// The file a save really replaces: the target of a symbolic link, so that the
-// link stays a link.
-std::string FileToReplace(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      std::string target = real;
-      std::free(real);
-      return target;
-    }
-  }
-  return path;
 }
 
 }  // namespace
@@ -218,9 +154,9 @@ ReadOutcome ParseDocument(std::string_view bytes) {
   if (!first) return Failure("Dosya boş: içinde nota yok.");
   const LineNumber k = ParseNumber(*first);
   if (k.kind == NumberKind::NotANumber) {
-    // The short form: the first line is the score text, nothing more is read.
+    // The short form: one score text and nothing more.
     std::string error;
-    if (!DecodeScoreLine(*first, 1, out.file.ScoreText, error)) return Failure(error);
+    if (!ReadShortForm(bytes, out.file.ScoreText, error)) return Failure(error);
     out.file.ShortForm = true;
     out.ok = true;
     return out;
@@ -323,51 +259,8 @@ bool WriteDocumentFile(const Document& doc, const std::string& path, std::string
     error = "\"" + path + "\" saklanamadı: nota metninde Windows-1254 kod sayfasının saklayamadığı bir karakter var.";
     return false;
   }
-  const std::string bytes = EncodeDocument(doc);
-  const std::string target = FileToReplace(path);
-
-  // The new content goes to a fresh file beside the old one and replaces it
-  // only when it is complete on the disk: a failed save leaves the old file.
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    error = SystemError("saklanamadı", path, errno);
-    return false;
-  }
-  int err = 0;
-  bool ok = true;
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep the old file's permissions
-  if (!WriteAll(fd, bytes, err)) ok = false;
-  if (ok && ::fsync(fd) != 0) {
-    err = errno;
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    err = errno;
-    ok = false;
-  }
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    err = errno;
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    error = SystemError("saklanamadı", path, err);
-    return false;
-  }
-  // Make the new name itself durable.
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
+  SaveCalls system;
+  return SaveFileSafely(path, EncodeDocument(doc), error, SavePlaces::FromEnvironment(), system);
 }
 
 bool WriteDocument(Document& doc, Platform& platform) {

@@ -22,7 +22,7 @@ enum class DialogOutcome { Chosen, Cancelled, Failed };
 
 struct FileChoice {
   DialogOutcome outcome = DialogOutcome::Cancelled;
-  std::string path;   // full path, UTF-8
+  std::string path;   // full path, in the bytes the system uses for file names
   std::string title;  // the file's name without its folder
   std::string error;  // the platform's description when Failed
 };

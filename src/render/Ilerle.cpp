@@ -26,9 +26,13 @@ void Ilerle(Layout& L) {
       DrawClef(L);
     } else {
       // Out of page: keep stepping along the last system, past the margin.
-      L.platform.Beep();
+      // One beep (and on paper one message) for the whole walk.
+      if (!L.walk.PageFullSaid) {
+        L.platform.Beep();
+        if (L.IsPrinter()) L.platform.Message(PageFullMessage);
+        L.walk.PageFullSaid = true;
+      }
       L.walk.PageFull = true;
-      if (L.IsPrinter()) L.platform.Message(PageFullMessage);
     }
   }
   L.pen.PenX += page::StepWidth;

@@ -55,6 +55,7 @@ struct WalkState {
   float GroupStartY = 0;
   int GroupStartPage = 1;
   bool PageFull = false;
+  bool PageFullSaid = false;  // the page-full beep (and message) given in this walk
   std::vector<HeadPlace> Heads;  // every note head of this walk, in text order
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }

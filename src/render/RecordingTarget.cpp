@@ -1,10 +1,8 @@
 #include "render/RecordingTarget.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
-#include "score/Utf.h"
+#include "render/TraceFormat.h"
 
 namespace ulvo {
 
@@ -76,66 +74,20 @@ void RecordingTarget::RecordMessage(std::u16string_view text) {
 }
 
 std::string TraceNumber(double value) {
-  double rounded = std::round(value * 10000.0) / 10000.0;
-  if (rounded == 0) rounded = 0;  // no -0
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.4f", rounded);
-  std::string s = buffer;
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-  }
-  if (s == "-0") s = "0";
+  std::string s;
+  AppendTraceNumber(s, value);
   return s;
 }
 
 std::string JsonString(std::u16string_view text) {
-  std::string out = "\"";
-  for (unsigned char ch : U16ToUtf8(text)) {
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (ch < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
-          out += buffer;
-        } else {
-          out.push_back(static_cast<char>(ch));
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
 }
 
 std::string TraceLine(const DrawCall& c) {
-  auto n = [](double v) { return " " + TraceNumber(v); };
-  auto colour = [](Colour v) { return " " + std::to_string(v); };
   std::string s;
-  switch (c.kind) {
-    case DrawCall::Kind::Clear: return "clear";
-    case DrawCall::Kind::Beep: return "beep";
-    case DrawCall::Kind::Message: return "message " + JsonString(c.text);
-    case DrawCall::Kind::Line:
-    case DrawCall::Kind::Box:
-      s = c.kind == DrawCall::Kind::Line ? "line" : "box";
-      s += n(c.x1) + n(c.y1) + n(c.x2) + n(c.y2) + n(c.width) + colour(c.colour);
-      break;
-    case DrawCall::Kind::Circle:
-      s = "circle" + n(c.x1) + n(c.y1) + n(c.radius) + n(c.width) + colour(c.colour);
-      s += c.filled ? colour(c.fillColour) : std::string(" -");
-      break;
-    case DrawCall::Kind::Arc:
-      s = "arc" + n(c.x1) + n(c.y1) + n(c.radius) + n(c.start) + n(c.end) + n(c.aspect) + n(c.width) +
-          colour(c.colour);
-      break;
-    case DrawCall::Kind::Text:
-      return "text" + n(c.x1) + n(c.y1) + n(c.fontSize) + " " + JsonString(c.text);
-  }
-  if (c.notXor) s += " notxor";
+  AppendTraceLine(s, c);
   return s;
 }
 
@@ -172,7 +124,16 @@ std::vector<std::string> RecordingTarget::TraceLines() const {
 
 std::string RecordingTarget::Trace() const {
   std::string out;
-  for (const std::string& line : TraceLines()) out += line + "\n";
+  out.reserve(calls.size() * 40);
+  const int last = LastPage();
+  for (int page = 1; page <= last; ++page) {
+    if (page > 1) out += "page " + std::to_string(page) + "\n";
+    for (const DrawCall& c : calls) {
+      if (c.page != page) continue;
+      AppendTraceLine(out, c);
+      out += '\n';
+    }
+  }
   return out;
 }
 

@@ -35,7 +35,7 @@ struct Document {
   ulvo::TimeSignature TimeSignature;
   int16_t LineSlots = 40;        // slots on one system: 39 - KeySignature.Last
   bool Modified = false;
-  std::string DocumentPath;      // UTF-8; empty for an unnamed document
+  std::string DocumentPath;      // the file name's bytes; empty for an unnamed document
   bool BracketTextEntry = false;
   bool StartupDone = false;
   ExtensionBlock Extension;      // title, lyrics and the rest after the score text

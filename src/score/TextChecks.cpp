@@ -14,26 +14,29 @@ bool IsCodeCharacter(char16_t c) {
 
 }  // namespace
 
-bool IsWellFormedScore(std::u16string_view text) {
+bool IsWellFormedScore(std::u16string_view text) { return FirstFlawIn(text) == 0; }
+
+int FirstFlawIn(std::u16string_view text) {
   const int L = static_cast<int>(text.size());
   for (int k = 1; k <= L; ++k) {
     const char16_t c = CharAt(text, k);
     if (c == BracketOpen) {
+      const int open = k;
       while (k < L && CharAt(text, k + 1) != BracketTextEnd) ++k;
-      if (k == L) return false;  // no closing quote
-      ++k;                       // onto the quote
+      if (k == L) return open;  // no closing quote
+      ++k;                      // onto the quote
       continue;
     }
-    if (c == BracketTextEnd || !IsCodeCharacter(c)) return false;
+    if (c == BracketTextEnd || !IsCodeCharacter(c)) return k;
     if (IsDurationDigit(c)) {
       const char16_t next = CharAt(text, k + 1);
-      if (!IsPitchLetter(next) && next != RestSign) return false;
+      if (!IsPitchLetter(next) && next != RestSign) return k;
       ++k;  // the pair is one token
       continue;
     }
-    if (IsPitchLetter(c) || c == RestSign) return false;  // no digit before it
+    if (IsPitchLetter(c) || c == RestSign) return k;  // no digit before it
   }
-  return true;
+  return 0;
 }
 
 bool IsOnTokenBoundary(const Document& doc) {

@@ -168,6 +168,7 @@ void PrintUnclosedBracketText(Layout& L) {
 }  // namespace
 
 RedrawOutcome DrawScore(Layout& L) {
+  L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   L.walk.Heads.clear();
   // A bracket start left over from an earlier drawing belongs to no "[" of

@@ -28,6 +28,15 @@ if has_line 'text "[şx\""' && has_line "cursor 3"; then ok; else fail "bracket 
 run type -- S L Undo Undo Redo
 if has_line 'text "4S"' && has_line "cursor 2"; then ok; else fail "undo/redo: $(state)"; fi
 
+# --quiet writes only the state the keys leave, the same as without it.
+run type --text "4S" --cursor 2 -- L 8 T Backspace Left
+loud=$(state)
+run type --quiet --text "4S" --cursor 2 -- L 8 T Backspace Left
+if [ "$status" -eq 0 ] && [ "$out" = "$loud" ]; then ok; else fail "--quiet: '$out'"; fi
+run type --quiet -- S Escape L
+if [ "$out" = $'close\ntext "4S"\ncursor 2\nduration 4\nmodified 1\ncaret 1440 2400' ]; then ok
+else fail "--quiet with Escape: '$out'"; fi
+
 # The signatures of a new document come from the options.
 run type --key "#f" --time 3/4 -- S
 if has_line 'text 1380 1500 11 " 3"' && has_line "caret 1680 2400"; then ok; else fail "new document signatures"; fi

@@ -126,8 +126,8 @@ TEST(ExtensionBlock, ReadsTheBlockAndPassesOverLinesWithoutAMarker) {
   doc.ScoreText = u"4S";
   doc.Extension = odd.file.Extension;
   EXPECT_EQ(EncodeDocument(doc), std::string(Head) + "Ulvo-Ek 1\r\nBaslik=a\tb\rc\r\n");
-  // The short form reads its one line and nothing after it.
-  EXPECT_TRUE(ParseDocument("4S\r\nUlvo-Ek 2\r\n").ok);
+  // The short form is one line alone: lines after it make the file no score.
+  EXPECT_FALSE(ParseDocument("4S\r\nUlvo-Ek 1\r\nBaslik=a\r\n").ok);
 }
 
 TEST(ExtensionBlock, RefusesAWrongBlockNamingItsLine) {

@@ -78,8 +78,11 @@ TEST(ScoreFile, ReadsBothFormsWithLenientLinesAndNumbers) {
   const ReadCase cases[] = {
       {"short form", "4S4D\r\n", true, u"4S4D", -1, 0},
       {"short form without a line end", "4S4D", true, u"4S4D", -1, 0},
-      {"short form, only the first line", "4S\r\n4D\r\n", true, u"4S", -1, 0},
+      {"short form with a bare LF", "4S4D\n", true, u"4S4D", -1, 0},
       {"an empty first line is a short form of no notes", "\r\n", true, u"", -1, 0},
+      {"short form with a CR inside its bracket text", "[a\rb\"4S\r\n", true, u"[a\rb\"4S", -1, 0},
+      {"Windows-1254 bytes that happen to be UTF-8 of letters the code page lacks", "[\xC7\xAB\"4S\xAB", true,
+       u"[\u00C7\u00AB\"4S\u00AB", -1, 0},
       {"bare LF line ends", "-1\n4\n3\n4S\n", false, u"4S", -1, 4},
       {"last line without a line end", "-1 \r\n 4 \r\n 3 \r\n4S", false, u"4S", -1, 4},
       {"blanks and tabs around numbers", "\t 0\t\r\n8 \r\n  11\r\n +4 \r\n 3\r\n\r\n", false, u"", 0, 4},
@@ -129,6 +132,48 @@ const std::pair<const char*, std::string> BrokenFiles[] = {
     {"a byte the code page lacks", "-1 \r\n 4 \r\n 4 \r\n4S\x81" "4L\r\n"},
     {"a short form with a byte the code page lacks", "4S\x9D\r\n"},
 };
+
+// Files that the first line's not being a number once made short forms: each
+// is refused, and the description says what the file is.
+TEST(ScoreFile, ADamagedFileIsNoShortForm) {
+  const std::string full = "-1 \r\n 4 \r\n 4 \r\n4S\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : full) utf16 += std::string{c, '\0'};
+  const std::string utf16Bare = utf16.substr(2);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + full, "BOM"},
+      {"UTF-16 with its mark", utf16, "UTF-16"},
+      {"UTF-16 without a mark", utf16Bare, "UTF-16"},
+      {"CR line ends", "-1 \r 4 \r 4 \r4S\r", "yalnız CR"},
+      {"CR CR LF line ends", "-1 \r\r\n 4 \r\r\n 4 \r\r\n4S\r\r\n", "CR CR LF"},
+      {"a NUL in the first line", std::string("4S\0" "4L\r\n", 6), "3. baytı NUL"},
+      {"a number the reader does not take", "1e0\r\n 8 \r\n 11 \r\n 4 \r\n 4 \r\n4S\r\n", "\"1e0\" okunabilir bir sayı değil"},
+      {"a short form with more lines", "4S\r\n4D\r\n", "başka satırlar"},
+      {"a short form with an empty line after it", "4S\r\n\r\n", "başka satırlar"},
+      {"words", "merhaba\r\n", "1. karakteri (\"m\")"},
+      {"a bracket never closed", "4S[abc\r\n", "3. karakteri (\"[\")"},
+      {"a note without its duration", "4SL", "3. karakteri (\"L\")"},
+  };
+  for (const auto& c : cases) {
+    const ReadOutcome r = ParseDocument(c.bytes);
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << c.name << ": " << r.error;
+  }
+}
+
+// A score that another program wrote in UTF-8 is named so, in either form.
+TEST(ScoreFile, AScoreInUtf8IsNamedSo) {
+  for (const std::string bytes : {"-1 \r\n 4 \r\n 4 \r\n[\xC5\x9F\xC4\xB1\xC4\x9F\xC3\xBC\xC3\xB6\xC3\xA7\"4S\r\n",
+                                  "[\xC5\x9F" "ark\xC4\xB1\"4S\r\n", "4S\xC2\xAB\r\n"}) {
+    const ReadOutcome r = ParseDocument(bytes);
+    EXPECT_FALSE(r.ok) << bytes;
+    EXPECT_NE(r.error.find("UTF-8"), std::string::npos) << r.error;
+  }
+}
 
 TEST(ScoreFile, RefusesBrokenFilesWithADescription) {
   for (const auto& [name, bytes] : BrokenFiles) {

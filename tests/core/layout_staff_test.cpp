@@ -56,7 +56,7 @@ TEST(Ilerle, BreaksFromTheMarginOn) {
   EXPECT_EQ(t.platform.beeps, 0);
 }
 
-TEST(Ilerle, PastTheLastSystemBeepsAndStepsOn) {
+TEST(Ilerle, PastTheLastSystemBeepsOnceAndStepsOn) {
   TestPage t;
   t.layout.pen = {10800, 15600};
   Ilerle(t.layout);
@@ -64,14 +64,50 @@ TEST(Ilerle, PastTheLastSystemBeepsAndStepsOn) {
   EXPECT_EQ(t.layout.pen.PenX, 11280);
   EXPECT_EQ(t.layout.pen.PenY, 15600);
   EXPECT_TRUE(t.layout.walk.PageFull);
-  EXPECT_EQ(t.Lines(), (std::vector<std::string>{"beep", "beep"}));
+  EXPECT_EQ(t.Lines(), (std::vector<std::string>{"beep"}));
   EXPECT_TRUE(t.platform.messages.empty());
 
-  t.UsePrinter();
-  t.layout.pen = {10800, 15600};
-  Ilerle(t.layout);
-  EXPECT_EQ(t.Lines(), (std::vector<std::string>{
-                           "beep", "message \"??? bk.:Sub Ilerle! ??? L\u00fctfen Programi \u00fcretene bildirin!\""}));
+  TestPage paper;
+  paper.UsePrinter();
+  paper.layout.pen = {10800, 15600};
+  Ilerle(paper.layout);
+  Ilerle(paper.layout);
+  EXPECT_EQ(paper.Lines(), (std::vector<std::string>{
+                               "beep", "message \"??? bk.:Sub Ilerle! ??? L\u00fctfen Programi \u00fcretene bildirin!\""}));
+}
+
+// However far a text runs past the page, one redraw or print run, its arc
+// pass included, gives the page-full beep once and on paper its message once;
+// the next redraw gives them again. A bracket closed on a later system still
+// beeps for itself.
+TEST(Ilerle, OneWalkPastThePageBeepsOnce) {
+  std::u16string slurs;
+  while (slurs.size() + 6 <= MaxScoreLength) slurs += u"(4S4L)";
+  const struct {
+    const char* name;
+    std::u16string text;
+    int otherBeeps;
+  } cases[] = {
+      {"blank slots of the greatest length", std::u16string(MaxScoreLength, u'@'), 0},
+      {"slurs: the arc pass runs past the page as well", slurs, 0},
+      {"a bracket across a system break, then too much",
+       u"[x\"" + std::u16string(50, u'@') + u"]" + std::u16string(600, u'@'), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPage t;
+    t.Set(c.text);
+    for (int redraw = 1; redraw <= 2; ++redraw) {
+      DrawScore(t.layout);
+      EXPECT_TRUE(t.layout.walk.PageFull);
+      EXPECT_EQ(t.platform.beeps, redraw * (1 + c.otherBeeps));
+    }
+    t.UsePrinter();
+    t.platform.beeps = 0;
+    DrawScore(t.layout);
+    EXPECT_EQ(t.platform.beeps, 1 + c.otherBeeps);
+    EXPECT_EQ(t.platform.messages.size(), 1u);
+  }
 }
 
 TEST(Ilerle, AFullPageHoldsTwelveSystemsOfFortySlots) {

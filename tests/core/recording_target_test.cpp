@@ -1,6 +1,12 @@
 // The recording target keeps every call in order, in the trace format.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <limits>
+#include <random>
+
 #include "platform/DrawTarget.h"
 #include "render/RecordingTarget.h"
 
@@ -55,6 +61,34 @@ TEST(TraceNumber, WritesPlainDecimals) {
   EXPECT_EQ(TraceNumber(-930.5), "-930.5");
   EXPECT_EQ(TraceNumber(0.12345), "0.1235");
   EXPECT_EQ(TraceNumber(2.5e6), "2500000");
+}
+
+// The digits are built without a formatted print; they must be the bytes the
+// formatted print gave, for page coordinates, radians, halves of the fourth
+// decimal and numbers too large to count in ten-thousandths.
+TEST(TraceNumber, WritesTheBytesOfTheFormattedPrint) {
+  const auto printed = [](double value) {
+    double rounded = std::round(value * 10000.0) / 10000.0;
+    if (rounded == 0) rounded = 0;
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.4f", rounded);
+    std::string s = buffer;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? std::string("0") : s;
+  };
+  std::vector<double> values = {0.00005, -0.00005, 0.00015, 1.00005, 3.14159, -3.14159 / 2, 0.9999951,
+                                99999.99995, 1e14 + 0.5, -1e15, 1e20, 123456789012.3456, 1.0 / 3};
+  std::mt19937_64 random(18);
+  std::uniform_real_distribution<double> page(-20000, 20000);
+  std::uniform_real_distribution<double> angle(-7, 7);
+  for (int k = 0; k < 20000; ++k) {
+    values.push_back(static_cast<float>(page(random)));
+    values.push_back(angle(random));
+    values.push_back(std::ldexp(static_cast<double>(k), -4) - 600);
+  }
+  for (double v : values) ASSERT_EQ(TraceNumber(v), printed(v)) << std::setprecision(17) << v;
+  EXPECT_EQ(TraceNumber(std::numeric_limits<double>::infinity()), "inf");
 }
 
 TEST(NumberText, HasASignPosition) {

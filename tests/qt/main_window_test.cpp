@@ -11,7 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cstring>
+#include <fstream>
+
 #include "app/MainWindow.h"
+#include "app/ProcessSetUp.h"
 #include "app/SignatureDialog.h"
 #include "app/SplashWindow.h"
 
@@ -130,6 +136,40 @@ TEST_F(MainWindowTest, SavedScoreReopensFromTheCommandLineAndPrints) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(4) == "%PDF");
   EXPECT_TRUE(questions.empty());
+}
+
+// A name in Windows-1254 bytes (not UTF-8) opens: the path keeps its bytes.
+TEST_F(MainWindowTest, AScoreNamedInOtherBytesOpensFromTheCommandLine) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/\xFE" "ark\xFD.ulv";
+  std::ofstream(path, std::ios::binary) << "-1 \r\n 3 \r\n 4 \r\n4S4L\r\n";
+  MainWindow opened(path);
+  opened.platform().runDialog = window.platform().runDialog;
+  opened.FirstActivation();
+  EXPECT_EQ(opened.document().ScoreText, u"4S4L");
+  EXPECT_EQ(opened.document().DocumentPath, path);
+  EXPECT_TRUE(questions.empty());
+}
+
+// Past a file size limit the save fails with a message; the window and the
+// changes stay.
+TEST_F(MainWindowTest, AFileSizeLimitFailsTheSaveButKeepsTheDocument) {
+  IgnoreFileSizeSignal();
+  QTemporaryDir dir;
+  chosenPath = dir.filePath(QStringLiteral("long.ulv"));
+  window.document().ScoreText = u"[" + std::u16string(3000, u'x') + u"\"";
+  window.document().Modified = true;
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{1024, limit.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  Run(window, "mnuDIsim");
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(questions[0].contains(QString::fromUtf8(std::strerror(EFBIG)))) << questions[0].toStdString();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.document().Modified);
+  EXPECT_FALSE(QFile::exists(chosenPath));
 }
 
 TEST(SplashTest, AClickEndsTheSplashOnceAndStopsItsTimer) {

@@ -30,6 +30,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Dosya", "mnuD_1", "", ""},  // separator
       {"&Dosya", "mnuDYaz", "&Yaz", "Ctrl+Y"},
       {"&Dosya", "mnuDTamam", "&Tamam", "Ctrl+T"},
+      {"&Dosya", "mnuDKurtar", "&Kurtar…", ""},
       {"Dü&zen", "mnuGeriAl", "&Geri al", "Ctrl+Z"},
       {"Dü&zen", "mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
