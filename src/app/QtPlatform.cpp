@@ -88,8 +88,13 @@ FileChoice QtPlatform::ChooseFileToSave(std::string_view initialPath) {
 PrinterChoice QtPlatform::ChoosePrinter() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), Owner());
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (Run(dialog) != QDialog::Accepted) return {};
   PrinterChoice choice;
+  if (printer->printRange() == QPrinter::PageRange) {
+    choice.fromPage = printer->fromPage();
+    choice.toPage = printer->toPage();
+  }
   choice.job = MakePrinterJob(std::move(printer), choice.error);
   choice.outcome = choice.job ? DialogOutcome::Chosen : DialogOutcome::Failed;
   return choice;

@@ -1,6 +1,11 @@
 #include "cli/CoreWriters.h"
 
+#include <sstream>
+
+#include "audio/WavRenderer.h"
 #include "document/FileFormat.h"
+#include "interchange/MidiFileWriter.h"
+#include "interchange/ScorePerformance.h"
 #include "document/OutputFile.h"
 #include "document/PrintScore.h"
 #include "walk/DrawScore.h"
@@ -17,10 +22,41 @@ void DrawPrinted(const ScoreJob& job, DrawTarget& page) {
   DrawScore(L);
 }
 
+RecordingTarget RecordPrinted(const ScoreJob& job) {
+  RecordingTarget paper;
+  DrawPrinted(job, paper);
+  return paper;
+}
+
 bool WriteSvgPage(const ScoreJob& job, std::string& error) {
-  SvgTarget page;
-  DrawPrinted(job, page);
-  return WriteOutputFile(job.out, page.Document(), error);
+  if (job.pages == 1) {
+    SvgTarget page;
+    DrawPrinted(job, page);
+    return WriteOutputFile(job.out, page.Document(), error);
+  }
+  const RecordingTarget paper = RecordPrinted(job);
+  for (int n : PagesToWrite(job)) {
+    SvgTarget page;
+    page.FontTransparent = true;
+    page.FillStyle = 1;
+    Replay(paper.CallsOfPage(n), page);
+    if (!WriteOutputFile(PageFileName(job, n), page.Document(), error)) return false;
+  }
+  return true;
+}
+
+bool WriteMidiFile(const ScoreJob& job, std::string& error) {
+  const music::Music music = interchange::MusicOf(job.doc);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  return WriteOutputFile(job.out, interchange::MidiFileBytes(performance), error);
+}
+
+bool WriteWavFile(const ScoreJob& job, std::string& error) {
+  const music::Music music = interchange::MusicOf(job.doc);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  std::ostringstream wav;
+  if (!audio::RenderWav(performance, {}, wav, error)) return false;
+  return WriteOutputFile(job.out, wav.str(), error);
 }
 
 bool WriteUlvFile(const ScoreJob& job, std::string& error) { return WriteDocumentFile(job.doc, job.out, error); }

@@ -2,6 +2,7 @@
 // The outputs and inputs ulvo-cli handles itself, without Qt.
 #include "cli/RenderFormats.h"
 #include "platform/DrawTarget.h"
+#include "render/RecordingTarget.h"
 
 namespace ulvo::cli {
 
@@ -9,8 +10,14 @@ namespace ulvo::cli {
 // transparent text, none of the screen's marks.
 void DrawPrinted(const ScoreJob& job, DrawTarget& page);
 
-// The printed page as SVG, drawn by the core's SVG target.
+// The print run recorded once, every page of it.
+RecordingTarget RecordPrinted(const ScoreJob& job);
+// The printed page or pages as SVG, drawn by the core's SVG target.
 bool WriteSvgPage(const ScoreJob& job, std::string& error);
+// The score as it sounds, koma-exact: a Standard MIDI File, or audio
+// rendered offline through FluidSynth.
+bool WriteMidiFile(const ScoreJob& job, std::string& error);
+bool WriteWavFile(const ScoreJob& job, std::string& error);
 // The score as a .ulv file (the full form), as the editor saves it.
 bool WriteUlvFile(const ScoreJob& job, std::string& error);
 // A .ulv file, as the editor opens it.

@@ -26,21 +26,49 @@ bool PageKind(const ScoreJob& job, PageFormat& format, std::string& error) {
 bool WritePrintedPage(const ScoreJob& job, std::string& error) {
   PageFormat format;
   if (!PageKind(job, format, error)) return false;
-  std::unique_ptr<PrintJob> page = MakeFileJob(job.out, format, job.dpi, error);
-  if (!page) return false;
-  DrawPrinted(job, page->Target());
-  return page->EndDocument(error);
+  if (job.pages == 1) {
+    std::unique_ptr<PrintJob> page = MakeFileJob(job.out, format, job.dpi, error);
+    if (!page) return false;
+    DrawPrinted(job, page->Target());
+    return page->EndDocument(error);
+  }
+  // Several pages: laid out once; a PDF holds every page (or the chosen
+  // one), pictures are a file each.
+  const RecordingTarget paper = RecordPrinted(job);
+  const std::vector<int> pages = PagesToWrite(job);
+  std::unique_ptr<PrintJob> file;
+  for (int n : pages) {
+    if (!file) {
+      // One PDF holds the pages under the name given.
+      file = MakeFileJob(format == PageFormat::Pdf ? job.out : PageFileName(job, n), format, job.dpi, error);
+      if (!file) return false;
+      file->Target().FontTransparent = true;
+      file->Target().FillStyle = 1;
+    } else if (!file->NewPage(error)) {
+      return false;
+    }
+    Replay(paper.CallsOfPage(n), file->Target());
+    if (format != PageFormat::Pdf) {
+      if (!file->EndDocument(error)) return false;
+      file.reset();
+    }
+  }
+  return !file || file->EndDocument(error);
 }
 
 // The screen look: the canvas image, caret and red marks included.
 bool WriteScreenImage(const ScoreJob& job, std::string& error) {
   PageFormat format;
   if (!PageKind(job, format, error)) return false;
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, job.dpi);
-  Layout L(job.doc, canvas, job.platform);
-  L.options.BeamSlopeFixed = job.fixedSlope;
-  DrawScore(L);
-  return WritePageImage(job.out, format, canvas.image(), job.dpi, error);
+  for (int n : PagesToWrite(job)) {
+    ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, job.dpi);
+    canvas.ShowPage(n);
+    Layout L(job.doc, canvas, job.platform);
+    L.options.BeamSlopeFixed = job.fixedSlope;
+    DrawScore(L);
+    if (!WritePageImage(PageFileName(job, n), format, canvas.image(), job.dpi, error)) return false;
+  }
+  return true;
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr OutputFormat Outputs[] = {
     {"pdf",        "PDF",                        true,  true,  nullptr},
     {"png",        "PNG",                        true,  true,  nullptr},
     {"svg",        "SVG",                        false, true,  WriteSvgPage},
-    {"mid",        "MIDI",                       false, false, nullptr},  // not yet
-    {"wav",        "WAV",                        false, false, nullptr},  // not yet
+    {"mid",        "MIDI",                       false, false, WriteMidiFile},
+    {"wav",        "WAV",                        false, false, WriteWavFile},
     {"musicxml",   "MusicXML",                   false, false, nullptr},  // not yet
     {"mxl",        "sıkıştırılmış MusicXML",     false, false, nullptr},  // not yet
     {"ulv",        "Ulvo nota dosyası",          false, false, WriteUlvFile},
@@ -45,6 +45,23 @@ std::string Lower(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<int> PagesToWrite(const ScoreJob& job) {
+  if (job.page > 0) return {job.page};
+  std::vector<int> all;
+  for (int k = 1; k <= job.pages; ++k) all.push_back(k);
+  return all;
+}
+
+std::string PageFileName(const ScoreJob& job, int page) {
+  if (job.page > 0 || job.pages == 1) return job.out;
+  const std::size_t slash = job.out.rfind('/');
+  const std::size_t dot = job.out.rfind('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string stem = hasExtension ? job.out.substr(0, dot) : job.out;
+  const std::string extension = hasExtension ? job.out.substr(dot) : std::string();
+  return stem + "-" + std::to_string(page) + extension;
+}
 
 const OutputFormat* FindOutputFormat(std::string_view extension) {
   const std::string lower = Lower(extension);

@@ -4,6 +4,7 @@
 // reader is known but not written or read yet.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Options.h"
 #include "platform/Platform.h"
@@ -19,7 +20,15 @@ struct ScoreJob {
   int dpi = 150;            // pictures (PNG, and the screen image)
   bool screen = false;      // the screen image, red marks and caret included
   Platform& platform;       // message boxes of the drawing go here
+  int pages = 1;            // the pages the score fills
+  int page = 0;             // --page N: that page alone under `out`; 0: every page
 };
+
+// The pages a job writes: the chosen one, or every page.
+std::vector<int> PagesToWrite(const ScoreJob& job);
+// Where page goes: `out` itself for a score of one page or a chosen page;
+// STEM-N.EXT (STEM: `out` without its extension) for each page of several.
+std::string PageFileName(const ScoreJob& job, int page);
 
 // Writes the job's file; false with a description.
 using WriteScore = bool (*)(const ScoreJob& job, std::string& error);

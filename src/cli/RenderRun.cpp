@@ -6,13 +6,11 @@
 #include <set>
 
 #include "cli/StderrPlatform.h"
+#include "document/PageLimit.h"
 
 namespace ulvo::cli {
 
 namespace {
-
-// The pages a score fills: one, until the layout runs a score over pages.
-int PagesOf(const Document&) { return 1; }
 
 // Reads one input and writes its output; false with the reason.
 bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore write, Platform& platform,
@@ -39,11 +37,14 @@ bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore writ
     }
     if (!format.read(input, r.common, doc, error)) return false;
   }
-  if (r.page && *r.page > PagesOf(doc)) {
-    error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(PagesOf(doc)) + " sayfa";
+  LayoutOptions options;
+  options.BeamSlopeFixed = r.common.fixedSlope;
+  const int pages = PagesNeeded(doc, options);
+  if (r.page && *r.page > pages) {
+    error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(pages) + " sayfa";
     return false;
   }
-  const ScoreJob job{doc, r.common.fixedSlope, out, r.dpi, r.screen, platform};
+  const ScoreJob job{doc, r.common.fixedSlope, out, r.dpi, r.screen, platform, pages, r.page.value_or(0)};
   return write(job, error);
 }
 

@@ -23,17 +23,27 @@ class PageCounter : public DrawTarget {
 
 }  // namespace
 
-bool TextNeedsMoreThanOnePage(Layout& L) {
-  // The text laid out as if the pages grew, drawn nowhere, saying nothing.
-  Document free = L.doc;
+namespace {
+
+// The last page of the text laid out as if the pages grew.
+int LastPageOf(const Document& doc, const LayoutOptions& options) {
+  Document free = doc;
   free.Extension.PageLimit = false;
   PageCounter counter;
   Platform silent;
   Layout quiet(free, counter, silent);
-  quiet.options = L.options;
+  quiet.options = options;
   DrawScore(quiet);
-  return counter.lastPage > 1;
+  return counter.lastPage;
 }
+
+}  // namespace
+
+int PagesNeeded(const Document& doc, const LayoutOptions& options) {
+  return doc.Extension.PageLimit ? 1 : LastPageOf(doc, options);
+}
+
+bool TextNeedsMoreThanOnePage(Layout& L) { return LastPageOf(L.doc, L.options) > 1; }
 
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {
   if (on == doc.Extension.PageLimit) return true;

@@ -8,6 +8,9 @@
 
 namespace ulvo {
 
+// The pages the score fills: 1 under the page limit, else as many as its
+// text runs onto, laid out quietly (drawn nowhere, no beep).
+int PagesNeeded(const Document& doc, const LayoutOptions& options);
 // Whether the score text runs past the first page. Turning the limit back on
 // then would cut the score, so it is refused.
 bool TextNeedsMoreThanOnePage(Layout& L);

@@ -1,5 +1,10 @@
 #include "document/PrintScore.h"
 
+#include <algorithm>
+
+#include "document/PageLimit.h"
+#include "render/RecordingTarget.h"
+
 #include "walk/DrawScore.h"
 
 namespace ulvo {
@@ -20,6 +25,29 @@ struct BackToScreen {
   }
 };
 
+// A score of several pages: the print run laid out once, then each page of
+// the chosen range drawn on a sheet of its own.
+bool PrintPages(Layout& L, PrintJob& job, int pages, int from, int to) {
+  RecordingTarget paper;
+  DrawOnPrinter(L, paper);
+  DrawScore(L);
+  DrawOnPrinter(L, job.Target());
+  if (from < 1 || to < 1) {
+    from = 1;
+    to = pages;
+  }
+  to = std::min(to, pages);
+  for (int page = from; page <= to; ++page) {
+    std::string error;
+    if (page > from && !job.NewPage(error)) {
+      L.platform.Message(error);
+      return false;
+    }
+    Replay(paper.CallsOfPage(page), job.Target());
+  }
+  return true;
+}
+
 }  // namespace
 
 void PrintScore(Layout& L) {
@@ -34,8 +62,13 @@ void PrintScore(Layout& L) {
     return;
   }
 
-  DrawOnPrinter(L, choice.job->Target());
-  DrawScore(L);
+  const int pages = PagesNeeded(L.doc, L.options);
+  if (pages == 1) {
+    DrawOnPrinter(L, choice.job->Target());
+    DrawScore(L);
+  } else if (!PrintPages(L, *choice.job, pages, choice.fromPage, choice.toPage)) {
+    return;
+  }
 
   // A page that was not written must not pass for printed.
   std::string error;

@@ -34,12 +34,20 @@ class PrintJob {
   virtual DrawTarget& Target() = 0;
   // Ends the document and sends the page; false with a description on failure.
   virtual bool EndDocument(std::string& error) = 0;
+  // Ends the current sheet and starts the next one of the same document;
+  // false with a description where the job holds one page only.
+  virtual bool NewPage(std::string& error) {
+    error = "Bu çıktı tek sayfalık.";
+    return false;
+  }
 };
 
 struct PrinterChoice {
   DialogOutcome outcome = DialogOutcome::Cancelled;
   std::unique_ptr<PrintJob> job;
   std::string error;
+  int fromPage = 0;  // the pages chosen in the dialog, 1-based; 0 and 0: every page
+  int toPage = 0;
 };
 
 class Platform {

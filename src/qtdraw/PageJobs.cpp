@@ -53,6 +53,14 @@ class PainterJob : public PrintJob {
     }
     return Finish(error);
   }
+  bool NewPage(std::string& error) override {
+    target_->FlushShapes();
+    if (ended_ || !NextDevicePage()) {
+      error = "Yeni sayfa başlatılamadı.";
+      return false;
+    }
+    return true;
+  }
   QPainter& Painter() { return painter_; }
 
  protected:
@@ -69,6 +77,8 @@ class PainterJob : public PrintJob {
     return true;
   }
   virtual bool Finish(std::string& error) = 0;
+  // The device's next page; false for a device of one page.
+  virtual bool NextDevicePage() { return false; }
 
   QPainter painter_;
 
@@ -99,6 +109,7 @@ class PdfJob : public PainterJob {
   bool Finish(std::string& error) override {
     return SaveBytes(path_, buffer_.data(), error);
   }
+  bool NextDevicePage() override { return writer_->newPage(); }
   QString path_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
@@ -155,6 +166,7 @@ class PrinterJob : public PainterJob {
 
  private:
   bool Finish(std::string&) override { return true; }
+  bool NextDevicePage() override { return printer_->newPage(); }
   std::unique_ptr<QPrinter> printer_;
 };
 

@@ -26,6 +26,6 @@ ScreenCanvas::~ScreenCanvas() {
   if (painter_) painter_->end();
 }
 
-void ScreenCanvas::SetPage(int page) { pageTop_ = page::PageTop(page); }
+void ScreenCanvas::SetPage(int page) { pageTop_ = page::PageTop(page) - page::PageTop(shown_); }
 
 }  // namespace ulvo

@@ -23,12 +23,16 @@ class ScreenCanvas : public PainterTarget {
   double logicalDpi() const { return dpi_; }
   // The pages stand one under the other with a gap between them.
   void SetPage(int page) override;
+  // An image of one page: page `shown` at the image's top, the others
+  // outside it.
+  void ShowPage(int shown) { shown_ = shown; }
 
  private:
   QImage image_;
   std::unique_ptr<QPainter> painter_;
   double dpi_;
   double dpr_;
+  int shown_ = 1;
 };
 
 }  // namespace ulvo

@@ -28,7 +28,7 @@ if [ "$status" -eq 0 ] && [ -z "$err" ]; then ok; else fail "all inputs written:
 # Bad command lines: status 2, one line on stderr, nothing written.
 bad_cases=(
   "--text 4S -o $work/page"                              # no extension
-  "--text 4S -o $work/page.mid"                          # known, not written yet
+  "--text 4S -o $work/page.mxl"                          # known, not written yet
   "$work/a.ulv $work/b.txt -o $work/page.svg"            # several inputs need a folder
   "$work/a.ulv -o $work/out-svg/"                        # a folder needs --format
   "$work/a.ulv -o $work/out-svg/ --format bmp"
@@ -41,7 +41,7 @@ for args in "${bad_cases[@]}"; do
   # shellcheck disable=SC2086
   run render $args
   if [ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$out" ] && [ ! -e "$work/page.svg" ] \
-    && [ ! -e "$work/page.mid" ]; then ok
+    && [ ! -e "$work/page.mxl" ]; then ok
   else fail "'render $args': status $status, stderr '$err'"; fi
 done
 
@@ -67,6 +67,29 @@ run trace "$work/alone/typed.ulv"
 typed="$out"
 run trace --text "(8S8d)4L/" --time 3/8 --key "#f"
 if [ -n "$typed" ] && [ "$typed" = "$out" ]; then ok; else fail ".ulv output traces differently"; fi
+
+# A score of several pages (the page limit off): one PDF holds them all,
+# pictures are STEM-N files, --page N writes that page alone; the music goes
+# to MIDI and WAV.
+pages_text=$(for k in $(seq 1 110); do printf '4S4L4T4d/'; done)
+"$cli" type --no-page-limit --text "$pages_text" --save "$work/pages.ulv" --quiet -- >/dev/null
+run render "$work/pages.ulv" -o "$work/pages.pdf"
+if [ "$status" -eq 0 ] && [ "$(pdfinfo "$work/pages.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')" = 2 ]; then ok
+else fail "a PDF of two pages: status $status, $err"; fi
+run render "$work/pages.ulv" -o "$work/pages.svg"
+if [ "$status" -eq 0 ] && [ -s "$work/pages-1.svg" ] && [ -s "$work/pages-2.svg" ] && [ ! -e "$work/pages.svg" ]; then ok
+else fail "SVG pages: status $status, $(ls "$work")"; fi
+run render "$work/pages.ulv" --page 2 -o "$work/second.png"
+run2=$status
+run render "$work/pages.ulv" --page 3 -o "$work/third.png"
+if [ "$run2" -eq 0 ] && [ -s "$work/second.png" ] && [ "$status" -ne 0 ] && [ ! -e "$work/third.png" ]; then ok
+else fail "--page: $run2 then $status"; fi
+run render "$work/pages.ulv" -o "$work/pages.mid"
+run2=$status
+run render "$work/pages.ulv" -o "$work/pages.wav"
+if [ "$run2" -eq 0 ] && [ "$(head -c 4 "$work/pages.mid")" = MThd ] && [ "$status" -eq 0 ] \
+  && [ "$(head -c 4 "$work/pages.wav")" = RIFF ]; then ok
+else fail "MIDI and WAV: $run2, $status, $err"; fi
 
 # A write that fails keeps the old file and makes the status non-zero: a
 # target in a folder without room. A small tmpfs is filled up (skipped where
