@@ -9,34 +9,19 @@ namespace {
 
 bool IsGroupClose(char16_t c) { return c == SlurClose || c == TripletClose; }
 
-// Offset of the caret line from CaretX. Several cursor positions share one
-// pen position where zero-width characters stand between tokens; the offset
-// tells them apart. A short caret above the staff follows a bracket.
-struct CaretLine {
-  float dx;
-  bool shortLine;
-};
-
 }  // namespace
 
-void DrawCaret(Layout& L) {
-  if (L.IsPrinter()) return;
-  DrawTarget& c = L.canvas();
-  c.DrawMode = DrawModeNotXor;
-  c.ForeColor = ScreenRed;
-  c.DrawWidth = 1;
-
-  const Document& doc = L.doc;
-  const char16_t P = doc.CursorPos > 0 ? doc.At(doc.CursorPos) : NoChar;
+CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
+  const char16_t P = cursor > 0 ? doc.At(cursor) : NoChar;
   char16_t N = NoChar;
-  if (doc.CursorPos > 1) {
-    int p = doc.CursorPos;
+  if (cursor > 1) {
+    int p = cursor;
     BirAdimSaga(doc.ScoreText, p);
     if (p > 0) N = doc.At(p);
   }
 
-  float& x = L.caret.CaretX;
-  float& y = L.caret.CaretY;
+  float& x = at.CaretX;
+  float& y = at.CaretY;
   const float T = 240.0f * static_cast<float>(doc.KeySignature.Last) + 1440.0f;
 
   // At the start of a system before a zero-width mark, show the caret at the
@@ -47,30 +32,41 @@ void DrawCaret(Layout& L) {
     y -= page::SystemPitch;
   }
 
-  CaretLine line{180, false};
+  float dx = 180;
+  bool shortLine = false;
   if (P == BracketClose || P == BracketTextEnd) {
-    line = {180, true};
+    shortLine = true;  // a short caret above the staff follows a bracket
   } else if (IsGroupClose(N)) {
-    line = {126, false};
+    dx = 126;
   } else if ((IsGroupClose(P) && N != GroupOpen) || N == BeamBreak) {
-    line = {162, false};
+    dx = 162;
   } else if ((!IsGroupClose(P) && N == GroupOpen) || P == BeamBreak) {
-    line = {198, false};
+    dx = 198;
   } else if (P == GroupOpen) {
     // After a "(" at the margin, the caret goes to the next system's start.
     if (x >= page::BreakX) {
       y += page::SystemPitch;
       x = T;
     }
-    line = {234, false};
+    dx = 234;
   }
+  return {x + dx, y - page::CaretTop, shortLine ? y - page::BracketHookAbove : y, at};
+}
 
-  const float bottom = line.shortLine ? y - page::BracketHookAbove : y;
-  c.Line(x + line.dx, y - page::CaretTop, x + line.dx, bottom);
+void DrawCaret(Layout& L) {
+  if (L.IsPrinter()) return;
+  DrawTarget& c = L.canvas();
+  c.DrawMode = DrawModeNotXor;
+  c.ForeColor = ScreenRed;
+  c.DrawWidth = 1;
+
+  const CaretLine line = CaretLineAt(L.doc, L.doc.CursorPos, L.caret);
+  L.caret = line.caret;
+  c.Line(line.x, line.top, line.x, line.bottom);
 
   c.DrawMode = DrawModeCopy;
   c.ForeColor = Black;
-  L.platform.FollowCaret(y);
+  L.platform.FollowCaret(L.caret.CaretY);
 }
 
 }  // namespace ulvo

@@ -42,6 +42,9 @@ struct WalkState {
   float GroupStartX = 0;
   float GroupStartY = 0;
   bool PageFull = false;
+  // Per cursor position 0..length: the pen at which the walk places the caret
+  // when the cursor stands there. Filled by every walk, whatever the cursor.
+  std::vector<Caret> CaretPlaces;
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
@@ -49,6 +52,10 @@ struct WalkState {
   }
   void SetStem(int i, int16_t value) {
     if (i >= 1 && i < static_cast<int>(StemDirections.size())) StemDirections[static_cast<std::size_t>(i)] = value;
+  }
+  void ResetCaretPlaces(int textLength) { CaretPlaces.assign(static_cast<std::size_t>(textLength) + 1, Caret{}); }
+  void RecordCaretPlace(int i, const Pen& pen) {
+    if (i >= 0 && i < static_cast<int>(CaretPlaces.size())) CaretPlaces[static_cast<std::size_t>(i)] = {pen.PenX, pen.PenY};
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
 };

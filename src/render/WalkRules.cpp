@@ -93,6 +93,7 @@ void KeepGroupOffMargin(Layout& L) {
 }
 
 void PlaceCaretIfAt(Layout& L, int i) {
+  L.walk.RecordCaretPlace(i, L.pen);
   if (i != L.doc.CursorPos) return;
   L.caret.CaretX = L.pen.PenX;
   L.caret.CaretY = L.pen.PenY;

@@ -165,6 +165,7 @@ void PrintUnclosedBracketText(Layout& L) {
 
 RedrawOutcome DrawScore(Layout& L) {
   L.walk.ResetStems(L.doc.Length());
+  L.walk.ResetCaretPlaces(L.doc.Length());
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.
   L.walk.BracketStart = {};
@@ -172,6 +173,7 @@ RedrawOutcome DrawScore(Layout& L) {
   DrawStaff(L);
   DrawClef(L);
   DrawTimeSignature(L);
+  L.walk.RecordCaretPlace(0, L.pen);
   if (L.doc.CursorPos == 0) {
     L.caret.CaretX = L.pen.PenX;
     L.caret.CaretY = L.pen.PenY;
