@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/Menus.h"
 #include "app/Twips.h"
+#include "app/WindowFit.h"
 #include "document/SlopeForm.h"
 #include "document/DocumentCommands.h"
 #include "document/PrintScore.h"
@@ -35,26 +36,38 @@ void MainWindow::SetUpMainWindow() {
   editor_ = std::make_unique<Editor>(*layout_);
 
   auto* client = new QWidget(this);
-  auto* row = new QHBoxLayout(client);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  auto* viewport = new QWidget(client);
-  picUlvo_ = new CanvasWidget(*canvas_, viewport);
+  auto* grid = new QGridLayout(client);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  viewport_ = new QWidget(client);
+  picUlvo_ = new CanvasWidget(*canvas_, viewport_);
   picUlvo_->move(0, 0);
   scrGezi_ = new QScrollBar(Qt::Vertical, client);
   scrGezi_->setFixedWidth(TwipsToPixels(ScrollBarWidth, ppt));
-  row->addWidget(viewport, 1);
-  row->addWidget(scrGezi_);
+  sideways_ = new QScrollBar(Qt::Horizontal, client);
+  grid->addWidget(viewport_, 0, 0);
+  grid->addWidget(scrGezi_, 0, 1);
+  grid->addWidget(sideways_, 1, 0);
+  grid->setRowStretch(0, 1);
+  grid->setColumnStretch(0, 1);
   setCentralWidget(client);
 
   BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
 
   // Keys reach the editor whichever control has the focus.
-  qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
+  auto* keys = new KeyRouter(*this, *editor_, [this] { ShowPage(); });
+  keys->beforeKey = [this] { status_->ShowReason({}); };
+  keys->viewKey = [this](const QKeyEvent& event) { return ViewKey(event); };
+  qApp->installEventFilter(keys);
 
-  const int workArea = screen ? screen->availableGeometry().height() : TwipsToPixels(11520, ppt);
-  resize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99));
-  scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
+  // The designed size, within the screen's available area.
+  const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+  const int workArea = screen ? available.height() : TwipsToPixels(11520, ppt);
+  resize(FitWindow(QSize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99)),
+                   available, QMargins()));
+  scroller_ = std::make_unique<PageScroller>(*viewport_, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
+  scroller_->SetHorizontalBar(*sideways_);
+  SetUpView();
 
   layout_->widths = PenWidths::Screen();
   layout_->options.BeamSlopeFixed = false;
@@ -83,7 +96,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBOlcu") return redraw(&ChooseSignatures);
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
-  return {};
+  return ViewCommand(name);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
@@ -91,7 +104,10 @@ void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
   ShowPage();
 }
 
-void MainWindow::ShowPage() { picUlvo_->update(); }
+void MainWindow::ShowPage() {
+  picUlvo_->update();
+  RefreshView();
+}
 
 void MainWindow::FirstActivation() {
   if (!doc_.StartupDone) {
@@ -115,6 +131,7 @@ bool MainWindow::event(QEvent* event) {
   const bool firstShow = event->type() == QEvent::Show && !doc_.StartupDone;
   if ((activated || firstShow) && !activationPending_) {
     activationPending_ = true;
+    if (firstShow) QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
     QTimer::singleShot(0, this, [this] {
       activationPending_ = false;
       FirstActivation();

@@ -17,12 +17,25 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuD_1", "-", ""},
            {"mnuDYaz", "&Yaz", "Ctrl+Y"},
            {"mnuDTamam", "&Tamam", "Ctrl+T"},
+           {"mnuDSon", "S&on açılanlar", "", true},
        }},
       {"mnuDuzen",
        "Dü&zen",
        {
            {"mnuGeriAl", "&Geri al", "Ctrl+Z"},
            {"mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
+           {"mnuZ_1", "-", ""},
+           {"mnuZKes", "&Kes", "Ctrl+X"},
+           {"mnuZKopyala", "K&opyala", "Ctrl+C"},
+           {"mnuZYapistir", "Ya&pıştır", "Ctrl+V"},
+       }},
+      {"mnuGorunum",
+       "&Görünüm",
+       {
+           {"mnuGBuyut", "&Yakınlaştır", "Ctrl++"},
+           {"mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
+           {"mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
+           {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
        }},
       {"mnuBicim",
        "&Bicim/Veriler",
@@ -45,8 +58,16 @@ void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::st
     QMenu* menu = bar.addMenu(QString::fromUtf8(menuDef.caption));
     menu->setObjectName(QString::fromUtf8(menuDef.name));
     for (const MenuItem& item : menuDef.items) {
-      QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator()
-                                                              : menu->addAction(QString::fromUtf8(item.caption));
+      QAction* action = nullptr;
+      if (item.submenu) {
+        QMenu* submenu = menu->addMenu(QString::fromUtf8(item.caption));
+        submenu->setObjectName(QString::fromUtf8(item.name));
+        action = submenu->menuAction();
+      } else if (std::string_view(item.caption) == "-") {
+        action = menu->addSeparator();
+      } else {
+        action = menu->addAction(QString::fromUtf8(item.caption));
+      }
       action->setObjectName(QString::fromUtf8(item.name));
       if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
       if (std::function<void()> run = command(item.name)) QObject::connect(action, &QAction::triggered, std::move(run));

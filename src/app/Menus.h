@@ -12,6 +12,7 @@ struct MenuItem {
   const char* name;      // object name of the action, e.g. "mnuDYeni"
   const char* caption;   // UTF-8; "-" is a separator line
   const char* shortcut;  // portable key sequence text, "" for none
+  bool submenu = false;  // a menu of its own (named name), filled by the window
 };
 
 struct MenuSpec {
@@ -23,6 +24,8 @@ struct MenuSpec {
 const std::vector<MenuSpec>& MenuTable();
 
 // Fills the bar from the table; command(name) gives what an item runs.
+// Entries added to the menus of the original program stand after its own,
+// with access letters none of the entries of that menu uses.
 void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::string_view)>& command);
 
 }  // namespace ulvo

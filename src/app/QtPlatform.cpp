@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +19,17 @@ namespace ulvo {
 namespace {
 
 const QString FileFilter = QStringLiteral("Ulvo (*.ulv)");
+// Files saved under a name without the extension show up in the Aç dialog too.
+const QString AllFilesFilter = QStringLiteral("Tüm dosyalar (*)");
+// Message boxes wide enough for their caption and a sentence on one line.
+constexpr int MessageMinimumWidth = 360;
+
+// The box no narrower than MessageMinimumWidth logical pixels.
+void Widen(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(MessageMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 const QString MessageCaption = QStringLiteral("Ulvo");
 
 FileChoice ChosenFile(const QFileDialog& dialog) {
@@ -40,14 +52,18 @@ QWidget* QtPlatform::Owner() const {
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
+void QtPlatform::ExplainRefusal(std::string_view reason) { window_.status().ShowReason(reason); }
+
 void QtPlatform::Message(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, MessageCaption, FromUtf8(text), QMessageBox::Ok, Owner());
+  Widen(box);
   Run(box);
 }
 
 Answer QtPlatform::Ask(std::string_view question) {
   QMessageBox box(QMessageBox::Question, MessageCaption, FromUtf8(question),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+  Widen(box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (Run(box)) {
@@ -61,7 +77,9 @@ Answer QtPlatform::Ask(std::string_view question) {
 }
 
 FileChoice QtPlatform::ChooseFileToOpen() {
-  QFileDialog dialog(Owner(), QStringLiteral("Aç"), QString(), FileFilter);
+  QFileDialog dialog(Owner(), QStringLiteral("Aç"));
+  dialog.setNameFilters({FileFilter, AllFilesFilter});
+  dialog.selectNameFilter(FileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The name is taken as typed; a file that is not there fails on reading.
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  ulvo::InstallTurkishTranslations(app);
   // A document named on the command line (Qt has taken its own options out).
   const std::string startupPath = argc > 1 ? QString::fromLocal8Bit(argv[1]).toStdString() : std::string();
 

@@ -103,7 +103,7 @@ int RenderScreen(Document& doc, const CommonOptions& common, const RenderOptions
   ApplyLayoutOptions(common, L);
   DrawScore(L);
   std::string error;
-  if (WritePageImage(*options.out, options.format, canvas.image(), options.dpi, error)) return 0;
+  if (WritePageImage(*options.out, options.format, canvas.Composed(), options.dpi, error)) return 0;
   ErrorLine(error);
   return 2;
 }
