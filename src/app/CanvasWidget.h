@@ -3,7 +3,7 @@
 // its logical size (the image itself has the screen's device pixel ratio and
 // the zoom), pixel for pixel; over it the caret and the light band behind a
 // selection, which never reach the image. Clicks and drags on the page are
-// handed on in twips of the page; the wheel goes on to the viewport.
+// handed on in twips of the page.
 #include <QWidget>
 #include <functional>
 #include <vector>

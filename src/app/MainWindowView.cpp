@@ -46,7 +46,9 @@ void MainWindow::SetUpView() {
     if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
     return SelectionBands(doc_, places, range->from, range->to);
   };
+  // The wheel over the page or over the viewport around it.
   viewport_->installEventFilter(this);
+  picUlvo_->installEventFilter(this);
 
   // F1 opens the help, as the Yardim entry does.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -160,7 +162,7 @@ void MainWindow::Wheel(const QWheelEvent& event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == viewport_ && event->type() == QEvent::Wheel) {
+  if ((watched == viewport_ || watched == picUlvo_) && event->type() == QEvent::Wheel) {
     Wheel(*static_cast<QWheelEvent*>(event));
     return true;
   }
