@@ -131,7 +131,9 @@ bool MainWindow::event(QEvent* event) {
   const bool firstShow = event->type() == QEvent::Show && !doc_.StartupDone;
   if ((activated || firstShow) && !activationPending_) {
     activationPending_ = true;
-    if (firstShow) QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    // Within the screen once the window manager has framed it.
+    if (firstShow || !placedOnScreen_) QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    placedOnScreen_ = placedOnScreen_ || activated;
     QTimer::singleShot(0, this, [this] {
       activationPending_ = false;
       FirstActivation();

@@ -111,6 +111,7 @@ class MainWindow : public QMainWindow {
   std::vector<Caret> dragPlaces_;  // the caret places while the mouse drags
   std::unique_ptr<PageScroller> scroller_;
   bool activationPending_ = false;
+  bool placedOnScreen_ = false;  // kept within the screen on its first activation
 };
 
 }  // namespace ulvo

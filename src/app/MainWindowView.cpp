@@ -54,10 +54,9 @@ void MainWindow::SetUpView() {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] { layout_->platform.ShowHelp(); });
 
-  // Ctrl++ also where "+" needs Shift or where "=" shares its key.
+  // Ctrl++ also as Ctrl+= where "=" shares the key of "+".
   if (QAction* larger = Item(*this, "mnuGBuyut"))
-    larger->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+=")),
-                          QKeySequence(QStringLiteral("Ctrl+Shift+="))});
+    larger->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 
   for (QAction* entry : menuBar()->actions()) {
     QMenu* menu = entry->menu();

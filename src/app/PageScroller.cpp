@@ -52,6 +52,16 @@ void PageScroller::SetPixelsPerTwip(double pixelsPerTwip) {
   ScrollSetup();
 }
 
+void PageScroller::FollowCaretSideways(float caretX) {
+  if (!sideways_ || sideways_->isHidden()) return;
+  const double margin = 2 * 240 * pixelsPerTwip_;
+  const double x = caretX * pixelsPerTwip_;
+  const int left = sideways_->value();
+  const int width = viewport_.width();
+  if (x < left + margin) sideways_->setValue(static_cast<int>(x - margin));
+  else if (x > left + width - margin) sideways_->setValue(static_cast<int>(x - width + margin));
+}
+
 void PageScroller::ScrollBy(int twips) {
   bar_.setValue(std::clamp(bar_.value() + twips, bar_.minimum(), bar_.maximum()));
 }

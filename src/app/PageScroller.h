@@ -35,6 +35,9 @@ class PageScroller : public QObject {
   void ScrollToTop();
   // The scroll position moved by twips (gliding there), within the range.
   void ScrollBy(int twips);
+  // Keeps the caret (its x in twips) within the width shown, two slots from
+  // either edge, when the canvas is wider than the viewport.
+  void FollowCaretSideways(float caretX);
   // Brings the caret's system into view at once when it is out of it.
   void BringIntoView(float caretY);
   // The bar that scrolls sideways; shown only when the canvas is wider.

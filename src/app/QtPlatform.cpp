@@ -123,7 +123,10 @@ void QtPlatform::ShowAbout() {
   Run(dialog);
 }
 
-void QtPlatform::FollowCaret(float caretY) { window_.scroller().FollowCaret(caretY); }
+void QtPlatform::FollowCaret(float caretY) {
+  window_.scroller().FollowCaret(caretY);
+  window_.scroller().FollowCaretSideways(window_.layout().caret.CaretX + 180);
+}
 void QtPlatform::ScrollToTop() { window_.scroller().ScrollToTop(); }
 void QtPlatform::SetCaption(std::string_view caption) { window_.setWindowTitle(FromUtf8(caption)); }
 void QtPlatform::ShowHelp() { window_.help().ShowHelp(); }
