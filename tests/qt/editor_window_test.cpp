@@ -141,6 +141,16 @@ TEST_F(EditorWindowTest, ZoomDrawsThePageAtAnotherScaleWithinItsRange) {
   window.FitToWidth();
   EXPECT_LE(window.picUlvo().width(), window.viewport().width());
   EXPECT_GT(window.picUlvo().width(), window.viewport().width() * 0.9);
+
+  // Maximised, the page takes the room; back again, its zoom comes back.
+  window.SetZoom(90);
+  window.showMaximized();
+  QTest::qWait(50);
+  EXPECT_EQ(window.zoom(), zoom::FittingWidth(window.viewport().width(), actual.width()));
+  EXPECT_GT(window.zoom(), 90);
+  window.showNormal();
+  QTest::qWait(50);
+  EXPECT_EQ(window.zoom(), 90);
 }
 
 TEST(ZoomSteps, StepAndFitWithinTheRange) {
