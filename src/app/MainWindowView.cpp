@@ -70,7 +70,11 @@ void MainWindow::SetUpView() {
       });
     });
   }
-  if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon"))) {
+  // "Son açılanlar" opens the list of the recent files.
+  if (QAction* entry = Item(*this, "mnuDSon")) {
+    auto* recent = new QMenu(this);
+    recent->setObjectName(QStringLiteral("mnuDSon"));
+    entry->setMenu(recent);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
     FillRecentMenu(*recent);
   }
@@ -251,7 +255,9 @@ void MainWindow::OpenRecent(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     recent_.Remove(path);
     layout_->platform.Message(std::string(MissingFile) + path.toStdString());
-    if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon"))) FillRecentMenu(*recent);
+    // Refilled once the entry that was chosen has finished its signal.
+    if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon")))
+      QTimer::singleShot(0, recent, [this, recent] { FillRecentMenu(*recent); });
     return;
   }
   if (!AskToSave(*layout_)) return;

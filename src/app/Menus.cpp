@@ -17,7 +17,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuD_1", "-", ""},
            {"mnuDYaz", "&Yaz", "Ctrl+Y"},
            {"mnuDTamam", "&Tamam", "Ctrl+T"},
-           {"mnuDSon", "S&on açılanlar", "", true},
+           {"mnuDSon", "S&on açılanlar", ""},  // the window gives it its list
        }},
       {"mnuDuzen",
        "Dü&zen",
@@ -58,16 +58,8 @@ void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::st
     QMenu* menu = bar.addMenu(QString::fromUtf8(menuDef.caption));
     menu->setObjectName(QString::fromUtf8(menuDef.name));
     for (const MenuItem& item : menuDef.items) {
-      QAction* action = nullptr;
-      if (item.submenu) {
-        QMenu* submenu = menu->addMenu(QString::fromUtf8(item.caption));
-        submenu->setObjectName(QString::fromUtf8(item.name));
-        action = submenu->menuAction();
-      } else if (std::string_view(item.caption) == "-") {
-        action = menu->addSeparator();
-      } else {
-        action = menu->addAction(QString::fromUtf8(item.caption));
-      }
+      QAction* action = std::string_view(item.caption) == "-" ? menu->addSeparator()
+                                                              : menu->addAction(QString::fromUtf8(item.caption));
       action->setObjectName(QString::fromUtf8(item.name));
       if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
       if (std::function<void()> run = command(item.name)) QObject::connect(action, &QAction::triggered, std::move(run));

@@ -12,7 +12,6 @@ struct MenuItem {
   const char* name;      // object name of the action, e.g. "mnuDYeni"
   const char* caption;   // UTF-8; "-" is a separator line
   const char* shortcut;  // portable key sequence text, "" for none
-  bool submenu = false;  // a menu of its own (named name), filled by the window
 };
 
 struct MenuSpec {

@@ -86,7 +86,7 @@ TEST(MenusTest, NoTwoEntriesOfAMenuShareAnAccessLetter) {
   };
   check(QStringLiteral("menu bar"), window.menuBar()->actions());
   std::map<QKeySequence, QString> shortcuts;
-  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
     check(menu->title(), menu->actions());
     for (QAction* entry : menu->actions())
       for (const QKeySequence& keys : entry->shortcuts()) {
@@ -126,7 +126,7 @@ TEST(MenusTest, ItemsOpenTheirDialogsAndWindows) {
 TEST(MenusTest, QuickReferenceNamesEveryMenuShortcut) {
   MainWindow window;
   const QString help = QuickReferenceHtml();
-  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+  for (QMenu* menu : window.findChildren<QMenu*>())
     for (QAction* entry : menu->actions()) {
       const QString keys = entry->shortcut().toString(QKeySequence::PortableText);
       if (keys.isEmpty()) continue;
