@@ -1,7 +1,6 @@
 #include "app/CanvasWidget.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace ulvo {
@@ -30,13 +29,13 @@ QPointF CanvasWidget::PagePoint(QPointF position) const {
   return position * canvas_.devicePixelRatio() / canvas_.pixelsPerTwip();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent* event) {
+void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Device pixels of the image onto device pixels of the screen: no scaling.
+  // (The painter is clipped to the exposed part.)
   const double dpr = canvas_.devicePixelRatio();
   painter.scale(1 / dpr, 1 / dpr);
-  const QRect exposed(event->rect().topLeft() * dpr, event->rect().size() * dpr);
-  painter.drawImage(exposed, canvas_.image(), exposed);
+  painter.drawImage(QPointF(0, 0), canvas_.image());
   if (selectionBands) {
     const double scale = canvas_.pixelsPerTwip();
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);

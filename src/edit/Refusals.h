@@ -6,9 +6,9 @@ namespace ulvo::refusal {
 
 inline constexpr std::string_view PageFull = "Sayfa dolu";
 inline constexpr std::string_view TextTooLong = "Eserin metni daha fazla uzayamaz";
-inline constexpr std::string_view DigitPlace = "Burada süre yazılamaz: rakam bir notanın ya da susun hemen ardından gelir";
-inline constexpr std::string_view DotPlace = "Burada nokta yazılamaz: nokta bir notanın hemen ardından gelir";
-inline constexpr std::string_view TripletPlace = "Burada 3 yazılamaz: üçleme bir bağı kapatan \")\" işaretinin yerine geçer";
+inline constexpr std::string_view DigitPlace = "Burada süre yazılamaz: önünde nota ya da sus yok";
+inline constexpr std::string_view DotPlace = "Burada nokta yazılamaz: önünde nota yok";
+inline constexpr std::string_view TripletPlace = "Burada 3 yazılamaz: önünde \")\" yok";
 inline constexpr std::string_view QuotePlace = "Tırnak işareti yalnız ayraç metnini bitirir";
 inline constexpr std::string_view BeamBreakPlace = "Burada değer çizgisi kesilemez";
 inline constexpr std::string_view UnknownCharacter = "Bu karakterin notada karşılığı yok";

@@ -214,9 +214,9 @@ TEST(Refusals, EveryRefusedKeySaysWhy) {
   };
   const std::u16string full = Repeat(u"4S", 12 * 40);
   const Case cases[] = {
-      {u"4S/", 3, {"8"}, "Burada süre yazılamaz: rakam bir notanın ya da susun hemen ardından gelir"},
-      {u"4S/", 3, {"."}, "Burada nokta yazılamaz: nokta bir notanın hemen ardından gelir"},
-      {u"4S", 2, {"3"}, "Burada 3 yazılamaz: üçleme bir bağı kapatan \")\" işaretinin yerine geçer"},
+      {u"4S/", 3, {"8"}, "Burada süre yazılamaz: önünde nota ya da sus yok"},
+      {u"4S/", 3, {"."}, "Burada nokta yazılamaz: önünde nota yok"},
+      {u"4S", 2, {"3"}, "Burada 3 yazılamaz: önünde \")\" yok"},
       {u"4S", 2, {"\""}, "Tırnak işareti yalnız ayraç metnini bitirir"},
       {u"", 0, {","}, "Burada değer çizgisi kesilemez"},
       {u"", 0, {"%"}, "Bu karakterin notada karşılığı yok"},

@@ -244,7 +244,7 @@ TEST_F(EditorWindowTest, StatusLineTellsTheValueThePageAndWhyAKeyWasRefused) {
   EXPECT_EQ(window.status().duration().text(), QStringLiteral("Süre: sekizlik"));
   Type(QStringLiteral("/8"));
   EXPECT_EQ(window.status().reason().text(),
-            QStringLiteral("Burada süre yazılamaz: rakam bir notanın ya da susun hemen ardından gelir"));
+            QStringLiteral("Burada süre yazılamaz: önünde nota ya da sus yok"));
   Key(Qt::Key_Left);
   EXPECT_EQ(window.status().reason().text(), QString());
   EXPECT_EQ(window.status().duration().text(), QStringLiteral("Süre: sekizlik"));
