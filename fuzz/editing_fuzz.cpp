@@ -3,13 +3,38 @@
 // boundary, outside bracket texts only code characters stand, and the text
 // fits the page: the page-full take-back leaves nothing that overflows.
 // A text given from outside may already be over-full; then the keys that
-// keep it so (and undo back to it) are let be.
+// keep it so (and undo back to it) are let be. Among the keys: selecting with
+// Shift and the arrows, cut, paste of a few code characters, and the cursor
+// put at the token nearest a point of the page.
 #include <cstdint>
 
 #include "FuzzPage.h"
 #include "walk/DrawScore.h"
 #include "edit/Editor.h"
+#include "edit/PagePoints.h"
 #include "score/TextChecks.h"
+#include "walk/QuietWalk.h"
+
+namespace {
+
+// One selection or clipboard command, chosen and shaped by value.
+void Select(ulvo::Editor& editor, ulvo::fuzz::FuzzPage& page, uint8_t value, std::u16string_view typed) {
+  using namespace ulvo;
+  switch (value % 5) {
+    case 0: editor.ExtendSelection(KeyLeft); break;
+    case 1: editor.ExtendSelection(KeyRight); break;
+    case 2: editor.Cut(); break;
+    case 3: editor.Paste(typed.substr(value % typed.size(), 1 + value % 4)); break;
+    default: {
+      const QuietWalk walk = WalkQuietly(page.doc, page.layout.options);
+      const float x = 300.0f + 45.0f * static_cast<float>(value);
+      const float y = 1500.0f + 600.0f * static_cast<float>(value % 24);
+      editor.MoveCursorTo(NearestTokenBoundary(page.doc, walk.CaretPlaces, x, y), value & 8);
+    }
+  }
+}
+
+}  // namespace
 
 // Input: the starting text's byte count n, how often it is repeated (1 to
 // 16, so that a page can start nearly or over full), n bytes of UTF-16 text,
@@ -35,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t value = data[i + 1];
     bool history = false;
     if (kind < 96) editor.OnCharacter(typed[value % (std::size(typed) - 1)]);
-    else if (kind < 176) editor.OnKey(keys[value % std::size(keys)]);
+    else if (kind < 160) editor.OnKey(keys[value % std::size(keys)]);
+    else if (kind < 176) Select(editor, page, value, typed);
     else if (kind < 200) history = true, editor.Undo();
     else if (kind < 224) history = true, editor.Redo();
     else editor.OnCharacter(static_cast<uint16_t>(value | (kind << 8)));

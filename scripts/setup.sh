@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
   libfluidsynth-dev timgm6mb-soundfont
   libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
   ${ULVO_EXTRA_PACKAGES:-}

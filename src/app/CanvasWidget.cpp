@@ -1,13 +1,20 @@
 #include "app/CanvasWidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ulvo {
 
+namespace {
+// The band behind selected tokens: multiplied into the page, so that ink
+// stays black over it.
+const QColor BandColour(190, 215, 255);
+}  // namespace
+
 CanvasWidget::CanvasWidget(ScreenCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
-  setFixedSize(sizeHint());
+  FitImage();
 }
 
 QSize CanvasWidget::sizeHint() const {
@@ -16,9 +23,37 @@ QSize CanvasWidget::sizeHint() const {
   return QSize(static_cast<int>(image.width() / dpr), static_cast<int>(image.height() / dpr));
 }
 
+void CanvasWidget::FitImage() { setFixedSize(sizeHint()); }
+
+QPointF CanvasWidget::PagePoint(QPointF position) const {
+  return position * canvas_.devicePixelRatio() / canvas_.pixelsPerTwip();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(sizeHint())), canvas_.image());
+  // Device pixels of the image onto device pixels of the screen: no scaling.
+  // (The painter is clipped to the exposed part.)
+  const double dpr = canvas_.devicePixelRatio();
+  painter.scale(1 / dpr, 1 / dpr);
+  painter.drawImage(QPointF(0, 0), canvas_.image());
+  if (selectionBands) {
+    const double scale = canvas_.pixelsPerTwip();
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    for (const Band& b : selectionBands())
+      painter.fillRect(QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale), BandColour);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  canvas_.DrawMarks(painter);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  emit pagePressed(PagePoint(event->position()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) emit pageDragged(PagePoint(event->position()));
 }
 
 }  // namespace ulvo

@@ -1,8 +1,14 @@
 #pragma once
 // Shows the screen canvas image, the page-shaped white drawing surface, at
-// its logical size (the image itself has the screen's device pixel ratio).
+// its logical size (the image itself has the screen's device pixel ratio and
+// the zoom), pixel for pixel; over it the caret and the light band behind a
+// selection, which never reach the image. Clicks and drags on the page are
+// handed on in twips of the page.
 #include <QWidget>
+#include <functional>
+#include <vector>
 
+#include "edit/PagePoints.h"
 #include "qtdraw/ScreenCanvas.h"
 
 namespace ulvo {
@@ -12,9 +18,23 @@ class CanvasWidget : public QWidget {
  public:
   explicit CanvasWidget(ScreenCanvas& canvas, QWidget* parent = nullptr);
   QSize sizeHint() const override;
+  // Takes the size of the image again (after a zoom).
+  void FitImage();
+
+  // The bands to show behind the selected tokens, in twips.
+  std::function<std::vector<Band>()> selectionBands;
+  // A point of the page in twips for a position in the widget.
+  QPointF PagePoint(QPointF position) const;
+
+ signals:
+  // The left button pressed (extend: with Shift) or dragged over the page.
+  void pagePressed(QPointF twips, bool extend);
+  void pageDragged(QPointF twips);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   ScreenCanvas& canvas_;

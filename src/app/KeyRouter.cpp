@@ -22,13 +22,27 @@ uint16_t KeyRouter::EditingKeyCode(int qtKey) {
 }
 
 bool KeyRouter::Route(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_Meta:
+      return false;  // a modifier alone is no key yet
+    default: break;
+  }
+  if (beforeKey) beforeKey();
+  if (viewKey && viewKey(event)) {
+    if (afterKey_) afterKey_();
+    return true;
+  }
   const uint16_t keyCode = EditingKeyCode(event.key());
   // Ctrl or Alt alone makes a shortcut; both together are AltGr on some
   // systems, which types characters such as "#" on Turkish keyboards.
   const auto held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
   const bool shortcutHeld = held == Qt::ControlModifier || held == Qt::AltModifier;
+  const bool selecting = (event.modifiers() & Qt::ShiftModifier) && !held;
   bool handled = false;
-  if (keyCode != 0) {
+  if (selecting && (keyCode == KeyLeft || keyCode == KeyRight)) {
+    editor_.ExtendSelection(keyCode);
+    handled = true;
+  } else if (keyCode != 0) {
     editor_.OnKey(keyCode);
     handled = true;
     // Backspace, Delete and the arrows are keys only. Escape also types its

@@ -3,7 +3,8 @@
 // the key handler with their key codes, typed characters to the character
 // handler with their 16-bit codes, whichever control of the window has the
 // focus. Characters typed with Ctrl or Alt (one of them) are left to the
-// shortcuts.
+// shortcuts. Shift with Left or Right selects; the keys that move the view
+// (PageUp, PageDown, Ctrl+Home, Ctrl+End) go to the window first.
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
@@ -24,6 +25,11 @@ class KeyRouter : public QObject {
   static uint16_t EditingKeyCode(int qtKey);
   // Hands one key press to the editor; true when it took it.
   bool Route(const QKeyEvent& event);
+
+  // Runs before every key press routed here (to clear the last refusal).
+  std::function<void()> beforeKey;
+  // The window's own keys; true when it took the key.
+  std::function<bool(const QKeyEvent&)> viewKey;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include "app/Menus.h"
 #include "app/Twips.h"
+#include "app/WindowFit.h"
 #include "document/SlopeForm.h"
 #include "document/DocumentCommands.h"
 #include "document/LyricsForm.h"
@@ -42,16 +45,20 @@ void MainWindow::SetUpMainWindow() {
   editor_ = std::make_unique<Editor>(*layout_);
 
   auto* client = new QWidget(this);
-  auto* row = new QHBoxLayout(client);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  auto* viewport = new QWidget(client);
-  picUlvo_ = new CanvasWidget(*canvas_, viewport);
+  auto* grid = new QGridLayout(client);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  viewport_ = new QWidget(client);
+  picUlvo_ = new CanvasWidget(*canvas_, viewport_);
   picUlvo_->move(0, 0);
   scrGezi_ = new QScrollBar(Qt::Vertical, client);
   scrGezi_->setFixedWidth(TwipsToPixels(ScrollBarWidth, ppt));
-  row->addWidget(viewport, 1);
-  row->addWidget(scrGezi_);
+  sideways_ = new QScrollBar(Qt::Horizontal, client);
+  grid->addWidget(viewport_, 0, 0);
+  grid->addWidget(scrGezi_, 0, 1);
+  grid->addWidget(sideways_, 1, 0);
+  grid->setRowStretch(0, 1);
+  grid->setColumnStretch(0, 1);
   setCentralWidget(client);
 
   BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
@@ -62,11 +69,19 @@ void MainWindow::SetUpMainWindow() {
   recovery_->SetAction(findChild<QAction*>(QStringLiteral("mnuDKurtar")));
 
   // Keys reach the editor whichever control has the focus.
-  qApp->installEventFilter(new KeyRouter(*this, *editor_, [this] { ShowPage(); }));
+  auto* keys = new KeyRouter(*this, *editor_, [this] { ShowPage(); });
+  keys->beforeKey = [this] { status_->ShowReason({}); };
+  keys->viewKey = [this](const QKeyEvent& event) { return ViewKey(event); };
+  qApp->installEventFilter(keys);
 
-  const int workArea = screen ? screen->availableGeometry().height() : TwipsToPixels(11520, ppt);
-  resize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99));
-  scroller_ = std::make_unique<PageScroller>(*viewport, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
+  // The designed size, within the screen's available area.
+  const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+  const int workArea = screen ? available.height() : TwipsToPixels(11520, ppt);
+  resize(FitWindow(QSize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99)),
+                   available, QMargins()));
+  scroller_ = std::make_unique<PageScroller>(*viewport_, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
+  scroller_->SetHorizontalBar(*sideways_);
+  SetUpView();
 
   layout_->widths = PenWidths::Screen();
   layout_->options.BeamSlopeFixed = false;
@@ -100,7 +115,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
-  return {};
+  return ViewCommand(name);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
@@ -114,6 +129,7 @@ void MainWindow::ShowPage() {
   // a new document or an opened one.
   if (pageLimitItem_) pageLimitItem_->setChecked(doc_.Extension.PageLimit);
   recovery_->Changed();
+  RefreshView();
 }
 
 void MainWindow::FirstActivation() {
@@ -142,6 +158,9 @@ bool MainWindow::event(QEvent* event) {
   const bool firstShow = event->type() == QEvent::Show && !doc_.StartupDone;
   if ((activated || firstShow) && !activationPending_) {
     activationPending_ = true;
+    // Within the screen once the window manager has framed it.
+    if (firstShow || !placedOnScreen_) QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    placedOnScreen_ = placedOnScreen_ || activated;
     QTimer::singleShot(0, this, [this] {
       activationPending_ = false;
       FirstActivation();

@@ -1,7 +1,10 @@
 #pragma once
-// The main window: the page-shaped canvas under a vertical scroll bar, the
-// menu bar, the routing of keys to the editor, the first document on the
-// first activation, and closing after the question about unsaved changes.
+// The main window: the page-shaped canvas under a vertical scroll bar (and a
+// horizontal one when the window is narrower than the page), the menu bar,
+// the status line, the routing of keys to the editor, the first document on
+// the first activation, and closing after the question about unsaved changes.
+// The view (zoom, mouse, wheel, the keys that move the view, the clipboard,
+// the recent files) is in MainWindowView.cpp.
 #include <QMainWindow>
 #include <QScrollBar>
 #include <memory>
@@ -13,6 +16,8 @@
 #include "app/PageScroller.h"
 #include "app/QtPlatform.h"
 #include "app/RecoveryKeeper.h"
+#include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "qtdraw/ScreenCanvas.h"
 #include "render/Layout.h"
 #include "render/PageGeometry.h"
@@ -46,10 +51,23 @@ class MainWindow : public QMainWindow {
   CanvasWidget& picUlvo() { return *picUlvo_; }
   QScrollBar& scrGezi() { return *scrGezi_; }
   RecoveryKeeper& recovery() { return *recovery_; }
+  QScrollBar& sideways() { return *sideways_; }
+  QWidget& viewport() { return *viewport_; }
+  StatusLine& status() { return *status_; }
+  RecentFiles& recentFiles() { return recent_; }
+
+  // The page drawn at percent (50 to 300) of its size.
+  void SetZoom(int percent);
+  int zoom() const { return zoom_; }
+  // The zoom at which the page fills the viewport's width.
+  void FitToWidth();
 
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpMainWindow();
@@ -58,6 +76,22 @@ class MainWindow : public QMainWindow {
   // Runs a command that may replace the document, then shows the page.
   void ReplaceDocument(bool (*command)(Layout&));
   void ShowPage();
+
+  // MainWindowView.cpp: the status line, the mouse, the wheel, the view
+  // keys, F1, the menus' state, the recent files, the window on the screen.
+  void SetUpView();
+  std::function<void()> ViewCommand(std::string_view name);
+  bool ViewKey(const QKeyEvent& event);
+  void PressPage(QPointF twips, bool extend);
+  void DragPage(QPointF twips);
+  void Wheel(const QWheelEvent& event);
+  void RefreshView();
+  void FillRecentMenu(QMenu& menu);
+  void OpenRecent(const QString& path);
+  void Copy();
+  void Cut();
+  void Paste();
+  void KeepOnScreen();
 
   Document doc_;
   QtPlatform platform_{*this};
@@ -68,10 +102,20 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Editor> editor_;
   CanvasWidget* picUlvo_ = nullptr;
   QScrollBar* scrGezi_ = nullptr;
+  QScrollBar* sideways_ = nullptr;
+  QWidget* viewport_ = nullptr;
+  std::unique_ptr<StatusLine> status_;
+  RecentFiles recent_;
+  std::string notedPath_;       // the file last put in the recent files
+  int zoom_ = 100;
+  bool fitWidth_ = false;       // maximised: the zoom follows the width
+  int zoomBeforeMaximised_ = 100;
+  std::vector<Caret> dragPlaces_;  // the caret places while the mouse drags
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
   std::unique_ptr<RecoveryKeeper> recovery_;
   bool activationPending_ = false;
+  bool placedOnScreen_ = false;  // kept within the screen on its first activation
 };
 
 }  // namespace ulvo

@@ -24,6 +24,8 @@ struct MenuSpec {
 const std::vector<MenuSpec>& MenuTable();
 
 // Fills the bar from the table; command(name) gives what an item runs.
+// Entries added to the menus of the original program stand after its own,
+// with access letters none of the entries of that menu uses.
 void BuildMenus(QMenuBar& bar, const std::function<std::function<void()>(std::string_view)>& command);
 
 }  // namespace ulvo

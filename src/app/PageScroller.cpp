@@ -1,6 +1,7 @@
 #include "app/PageScroller.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +29,54 @@ void PageScroller::ScrollSetup() {
   bar_.setRange(0, static_cast<int>(std::max(0L, maximum)));
   bar_.setPageStep(LargeChange);
   bar_.setSingleStep(SystemHeight);
+  timer_.stop();
+  canvasTop_ = static_cast<float>(-bar_.value());
+  if (sideways_) {
+    const int overhang = std::max(0, canvas_.width() - viewport_.width());
+    sideways_->setRange(0, overhang);
+    sideways_->setPageStep(std::max(1, viewport_.width()));
+    sideways_->setSingleStep(std::max(1, viewport_.width() / 10));
+    sideways_->setVisible(overhang > 0);
+  }
+  PlaceCanvas();
+}
+
+void PageScroller::SetHorizontalBar(QScrollBar& bar) {
+  sideways_ = &bar;
+  connect(sideways_, &QScrollBar::valueChanged, this, [this] { PlaceCanvas(); });
+  ScrollSetup();
+}
+
+void PageScroller::SetPixelsPerTwip(double pixelsPerTwip) {
+  pixelsPerTwip_ = pixelsPerTwip;
+  ScrollSetup();
+}
+
+void PageScroller::FollowCaretSideways(float caretX) {
+  if (!sideways_ || sideways_->isHidden()) return;
+  const double margin = 2 * 240 * pixelsPerTwip_;
+  const double x = caretX * pixelsPerTwip_;
+  const int left = sideways_->value();
+  const int width = viewport_.width();
+  if (x < left + margin) sideways_->setValue(static_cast<int>(x - margin));
+  else if (x > left + width - margin) sideways_->setValue(static_cast<int>(x - width + margin));
+}
+
+void PageScroller::ScrollBy(int twips) {
+  bar_.setValue(std::clamp(bar_.value() + twips, bar_.minimum(), bar_.maximum()));
+}
+
+void PageScroller::BringIntoView(float caretY) {
+  const double h = ClientHeight();
+  const double v = bar_.value();
+  double target = v;
+  if (h + v - SystemHeight < caretY) target = caretY + SystemHeight - h;
+  else if (SystemHeight + v > caretY) target = caretY - 2 * SystemHeight;
+  if (target == v) return;
+  {
+    const QSignalBlocker quiet(bar_);
+    bar_.setValue(std::clamp(static_cast<int>(std::lround(target)), bar_.minimum(), bar_.maximum()));
+  }
   timer_.stop();
   canvasTop_ = static_cast<float>(-bar_.value());
   PlaceCanvas();
@@ -76,7 +125,8 @@ void PageScroller::ScrollToTop() {
 }
 
 void PageScroller::PlaceCanvas() {
-  canvas_.move(0, static_cast<int>(std::lround(canvasTop_ * pixelsPerTwip_)));
+  const int left = sideways_ && !sideways_->isHidden() ? -sideways_->value() : 0;
+  canvas_.move(left, static_cast<int>(std::lround(canvasTop_ * pixelsPerTwip_)));
 }
 
 bool PageScroller::eventFilter(QObject* watched, QEvent* event) {

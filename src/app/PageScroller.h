@@ -2,7 +2,8 @@
 // Scrolling of the page-shaped canvas. The canvas is taller than the window:
 // it is moved up inside its viewport to minus the scroll position, gliding
 // there in halving steps on a fast timer, and it follows the caret one staff
-// system at a time. Positions are twips.
+// system at a time. Positions are twips of the page. A viewport narrower than
+// the canvas scrolls sideways with a second bar, in pixels, without glide.
 #include <QObject>
 #include <QScrollBar>
 #include <QTimer>
@@ -32,6 +33,18 @@ class PageScroller : public QObject {
   void FollowCaret(float caretY);
   // Shows the top of the page at once.
   void ScrollToTop();
+  // The scroll position moved by twips (gliding there), within the range.
+  void ScrollBy(int twips);
+  // Keeps the caret (its x in twips) within the width shown, two slots from
+  // either edge, when the canvas is wider than the viewport.
+  void FollowCaretSideways(float caretX);
+  // Brings the caret's system into view at once when it is out of it.
+  void BringIntoView(float caretY);
+  // The bar that scrolls sideways; shown only when the canvas is wider.
+  void SetHorizontalBar(QScrollBar& bar);
+  // Pixels of the viewport per twip of the page (after a zoom); the range
+  // follows.
+  void SetPixelsPerTwip(double pixelsPerTwip);
 
   float CanvasTop() const { return canvasTop_; }
   // Height of the area that shows the page, in twips.
@@ -49,6 +62,7 @@ class PageScroller : public QObject {
   QWidget& viewport_;
   QWidget& canvas_;
   QScrollBar& bar_;
+  QScrollBar* sideways_ = nullptr;
   QTimer timer_;
   double canvasHeight_;
   double pixelsPerTwip_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,17 @@ namespace ulvo {
 namespace {
 
 const QString FileFilter = QStringLiteral("Ulvo (*.ulv)");
+// Files saved under a name without the extension show up in the Aç dialog too.
+const QString AllFilesFilter = QStringLiteral("Tüm dosyalar (*)");
+// Message boxes wide enough for their caption and a sentence on one line.
+constexpr int MessageMinimumWidth = 360;
+
+// The box no narrower than MessageMinimumWidth logical pixels.
+void Widen(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(MessageMinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 const QString MessageCaption = QStringLiteral("Ulvo");
 
 FileChoice ChosenFile(const QFileDialog& dialog) {
@@ -44,14 +56,18 @@ QWidget* QtPlatform::Owner() const {
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
+void QtPlatform::ExplainRefusal(std::string_view reason) { window_.status().ShowReason(reason); }
+
 void QtPlatform::Message(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, MessageCaption, FromUtf8(text), QMessageBox::Ok, Owner());
+  Widen(box);
   Run(box);
 }
 
 Answer QtPlatform::Ask(std::string_view question) {
   QMessageBox box(QMessageBox::Question, MessageCaption, FromUtf8(question),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+  Widen(box);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (Run(box)) {
@@ -65,7 +81,9 @@ Answer QtPlatform::Ask(std::string_view question) {
 }
 
 FileChoice QtPlatform::ChooseFileToOpen() {
-  QFileDialog dialog(Owner(), QStringLiteral("Aç"), QString(), FileFilter);
+  QFileDialog dialog(Owner(), QStringLiteral("Aç"));
+  dialog.setNameFilters({FileFilter, AllFilesFilter});
+  dialog.selectNameFilter(FileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The name is taken as typed; a file that is not there fails on reading.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -125,7 +143,10 @@ void QtPlatform::ShowAbout() {
   Run(dialog);
 }
 
-void QtPlatform::FollowCaret(float caretY) { window_.scroller().FollowCaret(caretY); }
+void QtPlatform::FollowCaret(float caretY) {
+  window_.scroller().FollowCaret(caretY);
+  window_.scroller().FollowCaretSideways(window_.layout().caret.CaretX + 180);
+}
 void QtPlatform::ScrollToTop() { window_.scroller().ScrollToTop(); }
 void QtPlatform::SetCaption(std::string_view caption) { window_.setWindowTitle(FromUtf8(caption)); }
 void QtPlatform::ShowHelp() { window_.help().ShowHelp(); }

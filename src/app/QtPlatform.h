@@ -22,6 +22,7 @@ class QtPlatform : public Platform {
   explicit QtPlatform(MainWindow& window);
 
   void Beep() override;
+  void ExplainRefusal(std::string_view reason) override;
   void Message(std::string_view text) override;
   Answer Ask(std::string_view question) override;
 

@@ -91,6 +91,59 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
            {u"", "Delete", "imlecin sağındaki öğeyi siler"},
            {u"", "Esc", "programı kapatır (önce saklamak ister misiniz diye sorar)"},
            {u"", "Ctrl+Z, Ctrl+Shift+Z", "son değişikliği geri alır, yineler"},
+           {u"", "PageUp, PageDown", "imleci ve görünümü bir ekran dolusu porte yukarı ya da aşağı götürür"},
+           {u"", "Ctrl+Home, Ctrl+End", "imleci eserin başına ya da sonuna götürür"},
+           {u"", "F1", "bu yardımı açar"},
+       }},
+      {"Menü kısayolları",
+       {
+           {u"", "Ctrl+N, Ctrl+A", "Dosya → Yeni, Aç"},
+           {u"", "Ctrl+S, Ctrl+I", "Dosya → Sakla, isimlendirip Sakla"},
+           {u"", "Ctrl+Y", "Dosya → Yaz: eseri yazıcıya gönderir"},
+           {u"", "Ctrl+T", "Dosya → Tamam: programı kapatır"},
+           {u"", "Ctrl+E, Ctrl+O", "Bicim/Veriler → Egim (değer çizgilerinin eğimi), Ölcü/donan. (ölçü ve donanım)"},
+       }},
+      {"Seçme ve pano",
+       {
+           {u"", "Shift+Sol ok, Shift+Sağ ok", "imleci öğe öğe götürür ve aradaki öğeleri seçer (açık renkli bir şerit; kağıda basılmaz)"},
+           {u"", "fareyle sürükleme, Shift+tıklama", "fareyle seçer"},
+           {u"", "Geri silme, Delete", "seçili öğeleri siler"},
+           {u"", "herhangi bir karakter", "seçimi bırakır ve imlecin bulunduğu yere yazılır"},
+           {u"", "Ctrl+C, Ctrl+X", "seçili nota kodunu kopyalar, keser (Düzen menüsü: Kopyala, Kes)"},
+           {u"", "Ctrl+V", "nota kodunu imlecin bulunduğu yere yapıştırır; ayraç metni yazılırken ayraç metnine. "
+                          "Notanın yazımını bozan ya da sayfaya sığmayan yapıştırma yapılmaz. Kesme ve yapıştırma "
+                          "tek adımda geri alınır"},
+       }},
+      {"Görünüm, fare ve durum satırı",
+       {
+           {u"", "Ctrl++, Ctrl+-, Ctrl+0", "sayfayı yakınlaştırır, uzaklaştırır (%50 ile %300 arası), gerçek boyuta getirir; "
+                                          "Ctrl ile fare tekerleği de aynısını yapar"},
+           {u"", "Görünüm → Sayfa genişliğine sığdır", "sayfayı pencerenin genişliğine göre büyütür; pencere ekranı "
+                                                       "kaplayınca (büyütülünce) bu kendiliğinden olur"},
+           {u"", "fare tekerleği", "sayfayı kaydırır (Shift ile yana)"},
+           {u"", "sayfaya tıklama", "imleci en yakın öğe sınırına koyar"},
+           {u"", "durum satırı", "sıradaki notanın süresi (dörtlük, sekizlik, …), sayfa, yakınlık ve reddedilen bir "
+                                 "tuşun nedeni (\u201cSayfa dolu\u201d gibi)"},
+       }},
+      {"Dosyalar: açma, dışa aktarma, son açılanlar",
+       {
+           {u"", "Dosya → Aç", "Ulvo (.ulv) dosyalarının yanında MusicXML ve .mu2 dosyalarını da açar; "
+                               "\u201cTüm dosyalar\u201d süzgeci uzantısız kaydedilmiş dosyaları da gösterir"},
+           {u"", "Dosya → Dışa aktar", "eseri PDF, SVG, PNG, MIDI, WAV ya da MusicXML dosyası olarak yazar"},
+           {u"", "Dosya → Son açılanlar", "son açılan ya da kaydedilen dosyalar; artık bulunmayan bir dosya seçilince "
+                                          "listeden çıkarılır"},
+       }},
+      {"Sayfalar, eser bilgileri ve güfte",
+       {
+           {u"", "Bicim/Veriler → Sayfa sınırı", "açıkken eser tek sayfaya sığmalıdır (sığmayan nota ya da ölçü ve "
+                                                 "donanım kabul edilmez); kapalıyken eser birden çok sayfaya yayılır"},
+           {u"", "Bicim/Veriler → Eser bilgileri", "eserin adı, makamı, usulü ve bestecisi: ilk sayfanın başındaki başlık"},
+           {u"", "Bicim/Veriler → Güfte", "notaların altına yazılan sözler"},
+       }},
+      {"Çalma",
+       {
+           {u"", "F5", "eseri imlecin bulunduğu yerden çalar; çalarken yeniden basılınca durdurur"},
+           {u"", "Çal", "aynı işi menüden yapar"},
        }},
   };
   return sections;

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/ProcessSetUp.h"
 #include "app/SplashWindow.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   int toolkitArgc = static_cast<int>(line.toolkitArgs.size());
   line.toolkitArgs.push_back(nullptr);
   QApplication app(toolkitArgc, line.toolkitArgs.data());
+  ulvo::InstallTurkishTranslations(app);
   const std::string startupPath = line.file;
 
   ulvo::SplashWindow splash;

@@ -66,7 +66,7 @@ bool WriteScreenImage(const ScoreJob& job, std::string& error) {
     Layout L(job.doc, canvas, job.platform);
     L.options.BeamSlopeFixed = job.fixedSlope;
     DrawScore(L);
-    if (!WritePageImage(PageFileName(job, n), format, canvas.image(), job.dpi, error)) return false;
+    if (!WritePageImage(PageFileName(job, n), format, canvas.Composed(), job.dpi, error)) return false;
   }
   return true;
 }

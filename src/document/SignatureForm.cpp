@@ -1,6 +1,7 @@
 #include "document/SignatureForm.h"
 
 #include "walk/DrawScore.h"
+#include "walk/QuietWalk.h"
 
 namespace ulvo {
 namespace {
@@ -27,6 +28,17 @@ std::u16string Decimal(int value) {
 std::u16string SymbolAt(std::u16string_view alphabet, int p) {
   if (p < 1 || p > static_cast<int>(alphabet.size())) return {};
   return std::u16string(1, alphabet[static_cast<std::size_t>(p - 1)]);
+}
+
+constexpr std::string_view PageFullMessage =
+    "Bu ölçü ve donanımla eser sayfaya sığmıyor; eski ölçü ve donanım kalıyor.";
+
+bool FitsThePage(const Document& doc, const TimeSignature& time, const KeySignature& key) {
+  Document trial = doc;
+  trial.TimeSignature = time;
+  trial.KeySignature = key;
+  trial.UpdateLineSlots();
+  return !WalkQuietly(trial, LayoutOptions{}).PageFull;
 }
 
 }  // namespace
@@ -76,20 +88,25 @@ bool SignatureForm::Confirm() {
     key.Accidental[j] = accidental;
     key.Pitch[j] = pitch;
   }
+  if (keepScoreOnPage && !FitsThePage(doc_, time, key)) {
+    platform_.Message(PageFullMessage);
+    return false;
+  }
   doc_.TimeSignature = time;
   doc_.KeySignature = key;
   confirmed = true;
   return true;
 }
 
-void EnterSignatures(Document& doc, Platform& platform) {
+void EnterSignatures(Document& doc, Platform& platform, bool keepScoreOnPage) {
   SignatureForm form(doc, platform);
+  form.keepScoreOnPage = keepScoreOnPage;
   form.Open();
   platform.ShowSignatureDialog(form);
 }
 
 void ChooseSignatures(Layout& L) {
-  EnterSignatures(L.doc, L.platform);
+  EnterSignatures(L.doc, L.platform, true);
   L.doc.UpdateLineSlots();
   DrawScore(L);
 }

@@ -24,6 +24,9 @@ class SignatureForm {
   // returns false (nothing stored). Otherwise stores both signatures, returns true.
   bool Confirm();
   bool confirmed = false;
+  // Signatures under which the score would run past the page are refused
+  // with a message (the score stays as it is, so its signatures must fit it).
+  bool keepScoreOnPage = false;
 
  private:
   Document& doc_;
@@ -31,8 +34,9 @@ class SignatureForm {
 };
 
 // Shows the dialog, filled from the document's signatures, until it is closed
-// (confirmed or not).
-void EnterSignatures(Document& doc, Platform& platform);
+// (confirmed or not). With keepScoreOnPage it takes only signatures under
+// which the document's score still fits the page.
+void EnterSignatures(Document& doc, Platform& platform, bool keepScoreOnPage = false);
 
 // The "Ölcü/donan." command: the dialog, LineSlots, then a full redraw.
 void ChooseSignatures(Layout& L);

@@ -1,8 +1,11 @@
 // The character handler: every typed character edits the score text at the
 // cursor or is refused with the beep.
 #include "score/Codepage.h"
+#include "score/NoteDuration.h"
 #include "walk/DrawScore.h"
+#include "edit/CodeText.h"
 #include "edit/Editor.h"
+#include "edit/Refusals.h"
 
 namespace ulvo {
 
@@ -11,19 +14,11 @@ namespace {
 // The letters that complete a pending sign, in the order of SignSymbols.
 constexpr std::u16string_view SignLetters = u"sox";
 
-// Characters a bracket text can hold: what the file's code page can store,
-// without control characters, and without "[" (the step back from a closing
-// quote looks for the nearest "[", so a second one would split the text).
-bool FitsBracketText(char16_t c) {
-  if (c < 0x20 || c == 0x7F) return false;
-  if (c == BracketOpen) return false;
-  return FitsWindows1254(c);
-}
-
 }  // namespace
 
 void Editor::OnCharacter(uint16_t code) {
   if (code < 16) return;  // Enter, Tab, Backspace: nothing here
+  DropSelection();
   const auto c = static_cast<char16_t>(code);
   Document& d = L.doc;
   const Before before = Remember();
@@ -32,7 +27,7 @@ void Editor::OnCharacter(uint16_t code) {
   if (d.CursorPos > 0 && d.At(d.CursorPos) == PendingSign) {
     const std::size_t sign = SignLetters.find(c);
     if (sign == std::u16string_view::npos) {
-      Beep();
+      Beep(refusal::SignLetter);
       DrawScore(L);
       return;
     }
@@ -43,8 +38,9 @@ void Editor::OnCharacter(uint16_t code) {
     return;
   }
 
+  refusal_ = refusal::UnknownCharacter;
   if (!EditForCharacter(c)) {
-    Beep();
+    Beep(refusal_);
     return;
   }
   L.walk.PageFull = false;
@@ -55,6 +51,7 @@ void Editor::OnCharacter(uint16_t code) {
     d.Modified = true;
     DrawScore(L);
     L.walk.PageFull = false;
+    L.platform.ExplainRefusal(refusal::PageFull);
     return;
   }
   RecordChange(before);
@@ -71,7 +68,7 @@ bool Editor::EditForCharacter(char16_t c) {
   if (IsDurationDigit(c)) {
     // A digit gives the note or rest before the cursor a new value.
     if (!(IsPitchLetter(before) || before == RestSign) || !IsDurationDigit(d.At(cursor - 1)))
-      return false;
+      return Refuse(refusal::DigitPlace);
     d.ScoreText[offset(cursor - 1)] = c;
     if (c != u'0') d.CurrentDuration = c;
     d.Modified = true;
@@ -105,7 +102,8 @@ bool Editor::EditForCharacter(char16_t c) {
     return true;
   }
   if (c == DotSign) {
-    if (!IsPitchLetter(before) || !Insert(cursor, u".")) return false;
+    if (!IsPitchLetter(before)) return Refuse(refusal::DotPlace);
+    if (!Insert(cursor, u".")) return false;
     d.CursorPos += 1;
     d.Modified = true;
     return true;
@@ -120,25 +118,26 @@ bool Editor::EditForCharacter(char16_t c) {
   }
   if (c == BracketTextEnd) {
     // Only ends a bracket text; elsewhere the cursor has nowhere sensible to go.
-    if (!d.BracketTextEntry) return false;
+    if (!d.BracketTextEntry) return Refuse(refusal::QuotePlace);
     d.BracketTextEntry = false;
     d.CursorPos += 1;  // over the closing quote
     d.Modified = true;
     return true;
   }
   if (c == TripletClose) {
-    if (before != SlurClose) return false;
+    if (before != SlurClose) return Refuse(refusal::TripletPlace);
     d.ScoreText[offset(cursor)] = TripletClose;
     d.Modified = true;
     return true;
   }
   if (c == BracketClose || c == GroupOpen || c == SlurClose) return InsertGroupMark(c);
-  return false;
+  return Refuse(refusal::UnknownCharacter);
 }
 
 bool Editor::EditBracketText(char16_t c) {
   Document& d = L.doc;
-  if (!FitsBracketText(c) || !Insert(d.CursorPos, {&c, 1})) return false;
+  if (!FitsBracketText(c)) return Refuse(refusal::BracketCharacter);
+  if (!Insert(d.CursorPos, {&c, 1})) return false;
   d.CursorPos += 1;
   d.Modified = true;
   return true;
@@ -146,7 +145,7 @@ bool Editor::EditBracketText(char16_t c) {
 
 bool Editor::InsertBeamBreak() {
   Document& d = L.doc;
-  if (d.CursorPos == 0) return false;
+  if (d.CursorPos == 0) return Refuse(refusal::BeamBreakPlace);
   if (d.At(d.CursorPos) == GroupOpen) {
     // Before the "(" just typed over; the cursor stays after the "(".
     if (!Insert(d.CursorPos - 1, u"'")) return false;
@@ -183,27 +182,11 @@ bool Editor::InsertGroupMark(char16_t c) {
 
 bool Editor::Insert(int at, std::u16string_view s) {
   Document& d = L.doc;
-  if (d.Length() + static_cast<int>(s.size()) > MaxScoreLength) return false;
+  if (d.Length() + static_cast<int>(s.size()) > MaxScoreLength) return Refuse(refusal::TextTooLong);
   d.ScoreText.insert(static_cast<std::size_t>(at), s);
   return true;
 }
 
-void Editor::ZamanSapta() {
-  Document& d = L.doc;
-  // The nearest ordinary note or rest before the cursor; grace notes and
-  // digits inside bracket texts do not count.
-  bool insideText = false;
-  for (int k = d.CursorPos; k >= 1; --k) {
-    const char16_t c = d.At(k);
-    if (c == BracketTextEnd) insideText = true;
-    else if (c == BracketOpen) insideText = false;
-    if (IsDurationDigit(c) && c != u'0' && !insideText) {
-      d.CurrentDuration = c;
-      return;
-    }
-  }
-  // Only a grace note at the very start.
-  if (IsDurationDigit(d.At(1))) d.CurrentDuration = d.At(1);
-}
+void Editor::ZamanSapta() { L.doc.CurrentDuration = NoteDurationAtCursor(L.doc); }
 
 }  // namespace ulvo

@@ -1,5 +1,6 @@
 #include "edit/Editor.h"
 
+#include "edit/Refusals.h"
 #include "walk/DrawScore.h"
 
 namespace ulvo {
@@ -20,7 +21,15 @@ void Editor::RecordChange(const Before& before) {
   history_.Record(before.text, before.mark, L.doc.ScoreText, {L.doc.CursorPos, L.doc.BracketTextEntry});
 }
 
-void Editor::Beep() { L.platform.Beep(); }
+void Editor::Beep(std::string_view reason) {
+  L.platform.Beep();
+  L.platform.ExplainRefusal(reason);
+}
+
+bool Editor::Refuse(std::string_view reason) {
+  refusal_ = reason;
+  return false;
+}
 
 bool Editor::CanUndo() const { return history_.CanUndo(); }
 bool Editor::CanRedo() const { return history_.CanRedo(); }
@@ -30,9 +39,10 @@ void Editor::Redo() { StepThroughHistory(true); }
 
 void Editor::StepThroughHistory(bool forward) {
   if (!(forward ? history_.CanRedo() : history_.CanUndo())) {
-    Beep();
+    Beep(forward ? refusal::NothingToRedo : refusal::NothingToUndo);
     return;
   }
+  DropSelection();
   const UndoHistory::Mark mark = forward ? history_.Redo(L.doc.ScoreText) : history_.Undo(L.doc.ScoreText);
   L.doc.CursorPos = mark.cursor;
   L.doc.BracketTextEntry = mark.bracketTextEntry;
@@ -41,6 +51,9 @@ void Editor::StepThroughHistory(bool forward) {
   DrawScore(L);
 }
 
-void Editor::ClearHistory() { history_.Clear(); }
+void Editor::ClearHistory() {
+  history_.Clear();
+  DropSelection();
+}
 
 }  // namespace ulvo

@@ -3,11 +3,13 @@
 // remove one whole token and redraw.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "render/Caret.h"
 #include "walk/DrawScore.h"
 #include "render/PageGeometry.h"
 #include "edit/Editor.h"
+#include "edit/Refusals.h"
 #include "score/TokenSteps.h"
 
 namespace ulvo {
@@ -21,6 +23,13 @@ float FirstSlotX(const Document& d) { return page::FirstSlotX(d.KeySignature.Cou
 
 void Editor::OnKey(uint16_t keyCode) {
   const int length = L.doc.Length();
+  if (keyCode == KeyBackspace || keyCode == KeyDelete) {
+    if (Selection()) {
+      RemoveSelection();
+      return;
+    }
+  }
+  if (keyCode != KeyEscape) DropSelection();
   switch (keyCode) {
     case KeyBackspace:
     case KeyDelete: {
@@ -42,7 +51,7 @@ void Editor::OnKey(uint16_t keyCode) {
 void Editor::TusSola(int) {
   Document& d = L.doc;
   if (d.BracketTextEntry || d.CursorPos == 0) {
-    Beep();
+    Beep(d.BracketTextEntry ? refusal::InBracketText : refusal::AtStart);
     return;
   }
   int p = d.CursorPos;
@@ -66,7 +75,7 @@ void Editor::TusSola(int) {
 void Editor::TusSaga(int length) {
   Document& d = L.doc;
   if (d.CursorPos >= length || d.BracketTextEntry) {
-    Beep();
+    Beep(d.BracketTextEntry ? refusal::InBracketText : refusal::AtEnd);
     return;
   }
   DrawCaret(L);  // erases
@@ -84,36 +93,52 @@ void Editor::TusSaga(int length) {
   DrawCaret(L);
 }
 
-void Editor::TusYukari(int) {
-  Document& d = L.doc;
-  if (d.BracketTextEntry || d.CursorPos == 0) {
-    Beep();
-    return;
-  }
+std::optional<int> Editor::SystemAbove(int p) const {
+  const Document& d = L.doc;
+  if (p == 0) return {};
   // Back over as many slot tokens as a system holds; zero-width tokens are
   // crossed without being counted.
-  const auto skipZeroWidth = [&d](int& p) {
-    while (p > 0 && IsZeroWidth(d.At(p))) BirAdimSola(d.ScoreText, p);
+  const auto skipZeroWidth = [&d](int& q) {
+    while (q > 0 && IsZeroWidth(d.At(q))) BirAdimSola(d.ScoreText, q);
   };
-  int p = d.CursorPos;
   for (int slot = 0; slot < d.LineSlots; ++slot) {
     skipZeroWidth(p);
-    if (p <= 0) {
-      Beep();
-      return;
-    }
+    if (p <= 0) return {};
     BirAdimSola(d.ScoreText, p);
   }
   // With no slot token left before the landing place, the cursor stood on
   // the first system: there is no system above it.
   int q = p;
   skipZeroWidth(q);
-  if (q <= 0) {
-    Beep();
+  if (q <= 0) return {};
+  return p;
+}
+
+std::optional<int> Editor::SystemBelow(int p, int length) const {
+  const Document& d = L.doc;
+  for (int slot = 0; slot < d.LineSlots; ++slot) {
+    BirAdimSaga(d.ScoreText, p);
+    if (p > length) return {};  // fewer slot tokens than a system holds follow
+    // A token that ends in a zero-width character is not counted.
+    while (IsZeroWidth(d.At(p))) BirAdimSaga(d.ScoreText, p);
+  }
+  if (p > length) return {};
+  return p;
+}
+
+void Editor::TusYukari(int) {
+  Document& d = L.doc;
+  if (d.BracketTextEntry) {
+    Beep(refusal::InBracketText);
+    return;
+  }
+  const std::optional<int> p = SystemAbove(d.CursorPos);
+  if (!p) {
+    Beep(refusal::NoSystemAbove);
     return;
   }
   DrawCaret(L);  // erases
-  d.CursorPos = p;
+  d.CursorPos = *p;
   CaretToPreviousSystem(L.caret, L.PagesGrow());
   DrawCaret(L);
 }
@@ -121,30 +146,50 @@ void Editor::TusYukari(int) {
 void Editor::TusAsagi(int length) {
   Document& d = L.doc;
   if (d.BracketTextEntry) {
-    Beep();
+    Beep(refusal::InBracketText);
     return;
   }
-  int p = d.CursorPos;
-  for (int slot = 0; slot < d.LineSlots; ++slot) {
-    BirAdimSaga(d.ScoreText, p);
-    if (p > length) break;
-    // A token that ends in a zero-width character is not counted.
-    while (IsZeroWidth(d.At(p))) BirAdimSaga(d.ScoreText, p);
-  }
-  if (p > length) {
-    Beep();  // fewer slot tokens than a system holds follow the cursor
+  const std::optional<int> p = SystemBelow(d.CursorPos, length);
+  if (!p) {
+    Beep(refusal::NoSystemBelow);
     return;
   }
   DrawCaret(L);  // erases
-  d.CursorPos = p;
+  d.CursorPos = *p;
   CaretToNextSystem(L.caret, L.PagesGrow());
   DrawCaret(L);
+}
+
+int Editor::MoveBySystems(int systems) {
+  Document& d = L.doc;
+  if (d.BracketTextEntry) {
+    Beep(refusal::InBracketText);
+    return 0;
+  }
+  DropSelection();
+  const int length = d.Length();
+  int p = d.CursorPos;
+  int moved = 0;
+  for (; moved < std::abs(systems); ++moved) {
+    const std::optional<int> next = systems < 0 ? SystemAbove(p) : SystemBelow(p, length);
+    if (!next) break;
+    p = *next;
+  }
+  if (moved == 0) {
+    Beep(systems < 0 ? refusal::NoSystemAbove : refusal::NoSystemBelow);
+    return 0;
+  }
+  DrawCaret(L);  // erases
+  d.CursorPos = p;
+  L.caret.CaretY += page::SystemPitch * static_cast<float>(systems < 0 ? -moved : moved);
+  DrawCaret(L);
+  return moved;
 }
 
 void Editor::TusGeri(int) {
   Document& d = L.doc;
   if (d.CursorPos == 0) {
-    Beep();
+    Beep(refusal::AtStart);
     return;
   }
   const int old = d.CursorPos;
@@ -166,7 +211,7 @@ void Editor::TusGeri(int) {
 void Editor::TusSil(int length) {
   Document& d = L.doc;
   if (d.CursorPos >= length || d.BracketTextEntry) {
-    Beep();
+    Beep(d.BracketTextEntry ? refusal::InBracketText : refusal::AtEnd);
     return;
   }
   int p = d.CursorPos;

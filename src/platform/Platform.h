@@ -55,6 +55,10 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual void Beep() {}
+  // Why the last key changed nothing, in the user's words (UTF-8). It comes
+  // with the beep, or after the beeps of a redraw that ran out of page; the
+  // screen shows it, nothing else records it.
+  virtual void ExplainRefusal(std::string_view /*reason*/) {}
   // A message box with an OK button (UTF-8 text).
   virtual void Message(std::string_view /*text*/) {}
   // A question box with a question icon and Yes, No and Cancel.

@@ -3,6 +3,21 @@
 
 namespace ulvo {
 
+// The line that shows the cursor for a caret reference point, and the
+// reference point after the two rules that move it across a system break.
+struct CaretLine {
+  float x = 0;       // of the vertical line
+  float top = 0;
+  float bottom = 0;
+  Caret caret;       // CaretX, CaretY as the rules leave them
+};
+
+// Where the caret line stands for the cursor position `cursor` of doc with
+// the caret at `at`. Several cursor positions share one pen position where
+// zero-width characters stand between tokens; the offset from CaretX tells
+// them apart.
+CaretLine CaretLineAt(const Document& doc, int cursor, Caret at);
+
 // Draws (or, drawn again at the same place, erases) the red caret on the
 // screen canvas in not-xor mode; nothing while printing. Then asks the
 // scrolling to follow it.

@@ -57,6 +57,9 @@ struct WalkState {
   bool PageFull = false;
   bool PageFullSaid = false;  // the page-full beep (and message) given in this walk
   std::vector<HeadPlace> Heads;  // every note head of this walk, in text order
+  // Per cursor position 0..length: the pen at which the walk places the caret
+  // when the cursor stands there. Filled by every walk, whatever the cursor.
+  std::vector<Caret> CaretPlaces;
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
@@ -64,6 +67,10 @@ struct WalkState {
   }
   void SetStem(int i, int16_t value) {
     if (i >= 1 && i < static_cast<int>(StemDirections.size())) StemDirections[static_cast<std::size_t>(i)] = value;
+  }
+  void ResetCaretPlaces(int textLength) { CaretPlaces.assign(static_cast<std::size_t>(textLength) + 1, Caret{}); }
+  void RecordCaretPlace(int i, const Pen& pen) {
+    if (i >= 0 && i < static_cast<int>(CaretPlaces.size())) CaretPlaces[static_cast<std::size_t>(i)] = {pen.PenX, pen.PenY};
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   // Whether the pending "(" stands on the pen's system.

@@ -94,6 +94,7 @@ void KeepGroupOffMargin(Layout& L) {
 }
 
 void PlaceCaretIfAt(Layout& L, int i) {
+  L.walk.RecordCaretPlace(i, L.pen);
   if (i != L.doc.CursorPos) return;
   L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
   DrawCaret(L);

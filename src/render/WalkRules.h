@@ -27,7 +27,8 @@ void DrawSignSlot(Layout& L, int16_t s);
 // digit and its pitch letter; small before a grace note; on the middle line at
 // the end of the text, and red there when no note follows.
 void DrawAccidentalToken(Layout& L, int i, int16_t a);
-// When i is the cursor position, the caret is placed at the pen and drawn.
+// The pen is noted as the caret's place for the cursor position i; when i is
+// the cursor position, the caret is placed there and drawn.
 void PlaceCaretIfAt(Layout& L, int i);
 
 }  // namespace ulvo

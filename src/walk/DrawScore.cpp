@@ -171,6 +171,7 @@ RedrawOutcome DrawScore(Layout& L) {
   L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   L.walk.Heads.clear();
+  L.walk.ResetCaretPlaces(L.doc.Length());
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.
   L.walk.BracketStart = {};
@@ -179,6 +180,7 @@ RedrawOutcome DrawScore(Layout& L) {
   DrawClef(L);
   DrawTimeSignature(L);
   DrawTitleBlock(L);
+  L.walk.RecordCaretPlace(0, L.pen);
   if (L.doc.CursorPos == 0) {
     L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
     DrawCaret(L);

@@ -14,13 +14,8 @@
 namespace ulvo {
 namespace {
 
+using testing::Repeat;
 using testing::TestPage;
-
-std::u16string Repeat(std::u16string_view s, int times) {
-  std::u16string out;
-  for (int k = 0; k < times; ++k) out += s;
-  return out;
-}
 
 struct Start {
   Start(std::u16string text = {}, int cursor = 0, bool bracketTextEntry = false,

@@ -140,5 +140,39 @@ TEST(ChooseSignatures, ShowsTheDialogThenMakesTheSlotsCurrent) {
   EXPECT_FALSE(doc.Modified);  // signatures alone are no change of the text
 }
 
+TEST(ChooseSignatures, RefusesSignaturesUnderWhichTheScoreRunsOffThePage) {
+  // Twelve full systems of quarter notes under an empty key signature.
+  Document doc;
+  for (int note = 0; note < 12 * 40; ++note) doc.ScoreText += u"4S";
+  doc.UpdateLineSlots();
+  RecordingTarget screen;
+  DialogPlatform platform;
+  Layout L(doc, screen, platform);
+
+  // Five key entries take five slots of every system: refused, the dialog
+  // stays open, and closing it keeps the old signatures.
+  bool refused = false;
+  platform.user = [&](SignatureForm& form) {
+    form.txtDonanim = {u"#f", u"bT", u"Bm", u"#d", u"#s"};
+    refused = !form.Confirm();
+  };
+  ChooseSignatures(L);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(platform.messages,
+            std::vector<std::string>{"Bu ölçü ve donanımla eser sayfaya sığmıyor; eski ölçü ve donanım kalıyor."});
+  EXPECT_EQ(doc.KeySignature.Last, -1);
+  EXPECT_EQ(doc.LineSlots, 40);
+  EXPECT_FALSE(L.walk.PageFull);
+
+  // A time signature alone takes no slot: accepted.
+  platform.user = [](SignatureForm& form) {
+    form.txtOlcu = {u"9", u"8"};
+    EXPECT_TRUE(form.Confirm());
+  };
+  ChooseSignatures(L);
+  EXPECT_EQ(doc.TimeSignature, (TimeSignature{9, 8}));
+  EXPECT_EQ(platform.messages.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
 
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
@@ -31,8 +32,17 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Dosya", "mnuDYaz", "&Yaz", "Ctrl+Y"},
       {"&Dosya", "mnuDTamam", "&Tamam", "Ctrl+T"},
       {"&Dosya", "mnuDKurtar", "&Kurtar…", ""},
+      {"&Dosya", "mnuDSon", "S&on açılanlar", ""},
       {"Dü&zen", "mnuGeriAl", "&Geri al", "Ctrl+Z"},
       {"Dü&zen", "mnuYinele", "&Yinele", "Ctrl+Shift+Z"},
+      {"Dü&zen", "mnuZ_1", "", ""},  // separator
+      {"Dü&zen", "mnuZKes", "&Kes", "Ctrl+X"},
+      {"Dü&zen", "mnuZKopyala", "K&opyala", "Ctrl+C"},
+      {"Dü&zen", "mnuZYapistir", "Ya&pıştır", "Ctrl+V"},
+      {"&Görünüm", "mnuGBuyut", "&Yakınlaştır", "Ctrl++"},
+      {"&Görünüm", "mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
+      {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
+      {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
       {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
@@ -43,15 +53,15 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Yardim", "mnuYBilgi", "&Bilgi", ""},
   };
   MainWindow window;
-  std::vector<QAction*> items;
+  std::vector<std::pair<QString, QAction*>> items;  // menu title, item
   for (QAction* menu : window.menuBar()->actions())
-    for (QAction* item : menu->menu()->actions()) items.push_back(item);
+    for (QAction* item : menu->menu()->actions()) items.emplace_back(menu->menu()->title(), item);
   ASSERT_EQ(items.size(), std::size(table));
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Expected& e = table[i];
-    QAction* item = items[i];
+    QAction* item = items[i].second;
     EXPECT_EQ(item->objectName(), QString::fromUtf8(e.name));
-    EXPECT_EQ(qobject_cast<QMenu*>(item->parent())->title(), QString::fromUtf8(e.menu)) << e.name;
+    EXPECT_EQ(items[i].first, QString::fromUtf8(e.menu)) << e.name;
     EXPECT_EQ(item->text(), QString::fromUtf8(e.caption)) << e.name;
     EXPECT_EQ(item->isSeparator(), !*e.caption) << e.name;
     EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromUtf8(e.shortcut))) << e.name;
@@ -67,6 +77,40 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 0) << text.toStdString();
       letters.push_back(letter);
     }
+  }
+}
+
+// The access letter of a caption: the character after the single "&".
+QChar AccessLetter(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+}
+
+// Menus filled by several hands: within the bar and within every menu (and
+// submenu) no two entries share an access letter, and the program's own Ctrl
+// letters stay with the entries they belong to.
+TEST(MenusTest, NoTwoEntriesOfAMenuShareAnAccessLetter) {
+  MainWindow window;
+  const auto check = [](const QString& where, const QList<QAction*>& entries) {
+    std::map<QChar, QString> taken;
+    for (QAction* entry : entries) {
+      const QChar letter = AccessLetter(entry->text());
+      if (letter.isNull()) continue;
+      const auto [at, fresh] = taken.emplace(letter, entry->text());
+      EXPECT_TRUE(fresh) << where.toStdString() << ": " << entry->text().toStdString() << " and "
+                         << at->second.toStdString() << " share " << QString(letter).toStdString();
+    }
+  };
+  check(QStringLiteral("menu bar"), window.menuBar()->actions());
+  std::map<QKeySequence, QString> shortcuts;
+  for (QMenu* menu : window.findChildren<QMenu*>()) {
+    check(menu->title(), menu->actions());
+    for (QAction* entry : menu->actions())
+      for (const QKeySequence& keys : entry->shortcuts()) {
+        const auto [at, fresh] = shortcuts.emplace(keys, entry->objectName());
+        EXPECT_TRUE(fresh) << keys.toString().toStdString() << ": " << entry->objectName().toStdString()
+                           << " and " << at->second.toStdString();
+      }
   }
 }
 
@@ -96,6 +140,19 @@ TEST(MenusTest, ItemsOpenTheirDialogsAndWindows) {
   trigger("mnuYYardim");
   ASSERT_NE(window.help().quickReference(), nullptr);
   EXPECT_TRUE(window.help().quickReference()->isVisible());
+}
+
+// The help keeps up with the menus: every shortcut an entry has is in it.
+TEST(MenusTest, QuickReferenceNamesEveryMenuShortcut) {
+  MainWindow window;
+  const QString help = QuickReferenceHtml();
+  for (QMenu* menu : window.findChildren<QMenu*>())
+    for (QAction* entry : menu->actions()) {
+      const QString keys = entry->shortcut().toString(QKeySequence::PortableText);
+      if (keys.isEmpty()) continue;
+      EXPECT_TRUE(help.contains(keys)) << keys.toStdString() << " of " << entry->objectName().toStdString();
+    }
+  EXPECT_TRUE(help.contains(QStringLiteral("F1")));
 }
 
 TEST(MenusTest, QuickReferenceListsEveryCodeCharacter) {

@@ -98,5 +98,23 @@ TEST(PageScrollerTest, ScrollToTopShowsThePageTopAtOnce) {
   EXPECT_FALSE(f.scroller.timGezi().isActive());
 }
 
+TEST(PageScrollerTest, ANarrowViewportScrollsSidewaysAndFollowsTheCaretThere) {
+  ScrollFixture f(11010);
+  QScrollBar sideways(Qt::Horizontal);
+  f.viewport.resize(400, f.viewport.height());
+  f.scroller.SetHorizontalBar(sideways);
+  EXPECT_FALSE(sideways.isHidden());
+  EXPECT_EQ(sideways.maximum(), 775 - 400);
+  f.scroller.FollowCaretSideways(9000);  // 600 px: past the right edge
+  EXPECT_EQ(sideways.value(), 600 + 32 - 400);
+  EXPECT_EQ(f.canvas.x(), -sideways.value());
+  f.scroller.FollowCaretSideways(1500);  // 100 px: left of the view
+  EXPECT_EQ(sideways.value(), 100 - 32);
+  f.viewport.resize(800, f.viewport.height());
+  f.scroller.ScrollSetup();
+  EXPECT_TRUE(sideways.isHidden());
+  EXPECT_EQ(f.canvas.x(), 0);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -21,7 +21,7 @@ bool Dark(const QImage& image, double x, double y) {
   return false;
 }
 
-TEST(ScreenCanvas, NotXorLineDrawnTwiceRestoresTheImage) {
+TEST(ScreenCanvas, NotXorLineDrawnTwiceRestoresThePageWhateverWasDrawnBetween) {
   ScreenCanvas canvas(6000, 6000);
   canvas.Clear();
   canvas.DrawWidth = 2;
@@ -30,13 +30,29 @@ TEST(ScreenCanvas, NotXorLineDrawnTwiceRestoresTheImage) {
   canvas.Circle(1500, 1500, 300);
   const QImage before = canvas.image().copy();
 
-  canvas.DrawMode = DrawModeNotXor;
-  canvas.ForeColor = ScreenRed;
+  const auto notXor = [&canvas] {
+    canvas.DrawMode = DrawModeNotXor;
+    canvas.ForeColor = ScreenRed;
+    canvas.DrawWidth = 1;
+    canvas.Line(1680, 180, 1680, 2400);
+    canvas.DrawMode = DrawModeCopy;
+    canvas.ForeColor = Black;
+  };
+  notXor();
+  const QImage shown = canvas.Composed();
+  EXPECT_NE(shown, before);
+  // Red over white, cyan (its inverse) over the black line.
+  EXPECT_EQ(QColor(shown.pixel(112, 50)), QColor(250, 0, 0));
+  EXPECT_EQ(QColor(shown.pixel(112, 100)), QColor(5, 255, 255));
+
+  // The page is drawn over where the line stands, as a staff line drawn
+  // after the caret: drawn again, the line still goes and the page stays.
   canvas.DrawWidth = 1;
-  canvas.Line(1680, 180, 1680, 2400);
-  EXPECT_NE(canvas.image(), before);
-  canvas.Line(1680, 180, 1680, 2400);
-  EXPECT_EQ(canvas.image(), before);
+  canvas.Line(100, 750, 5000, 750);
+  const QImage drawnOver = canvas.image().copy();
+  notXor();
+  EXPECT_EQ(canvas.Composed(), drawnOver);
+  EXPECT_NE(drawnOver, before);
 }
 
 TEST(ScreenCanvas, ArcRunsCounterClockwiseBetweenItsAngles) {

@@ -21,6 +21,12 @@ void TestPage::SetKey(const std::vector<std::u16string>& entries) {
   doc.UpdateLineSlots();
 }
 
+std::u16string Repeat(std::u16string_view s, int times) {
+  std::u16string out;
+  for (int k = 0; k < times; ++k) out += s;
+  return out;
+}
+
 std::vector<std::string> Matching(const std::vector<std::string>& all, const std::string& prefix) {
   std::vector<std::string> out;
   for (const auto& line : all)

@@ -17,6 +17,9 @@ struct TestPage : RecordingPage {
   void ClearCalls() { screen.calls.clear(); printer.calls.clear(); }
 };
 
+// s written `times` times over.
+std::u16string Repeat(std::u16string_view s, int times);
+
 // Lines of `all` that start with `prefix` (e.g. "line", "circle").
 std::vector<std::string> Matching(const std::vector<std::string>& all, const std::string& prefix);
 bool Contains(const std::vector<std::string>& all, const std::string& line);

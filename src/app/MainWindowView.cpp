@@ -1,0 +1,269 @@
+// The main window's view of the page: the status line, clicks and drags that
+// put the cursor, the wheel, the keys that move the view, the zoom, F1, the
+// state of the menu entries, the clipboard and the recent files.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "app/Twips.h"
+#include "app/WindowFit.h"
+#include "app/Zoom.h"
+#include "document/DocumentCommands.h"
+#include "edit/PagePoints.h"
+#include "score/NoteDuration.h"
+#include "walk/DrawScore.h"
+#include "walk/QuietWalk.h"
+
+namespace ulvo {
+
+namespace {
+
+constexpr std::string_view MissingFile = "Bu dosya artık yok; son açılanlar listesinden çıkarıldı:\n";
+
+QAction* Item(QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromUtf8(name));
+}
+
+}  // namespace
+
+void MainWindow::SetUpView() {
+  status_ = std::make_unique<StatusLine>(*statusBar());
+  connect(picUlvo_, &CanvasWidget::pagePressed, this, &MainWindow::PressPage);
+  connect(picUlvo_, &CanvasWidget::pageDragged, this, &MainWindow::DragPage);
+  picUlvo_->selectionBands = [this]() -> std::vector<Band> {
+    const std::optional<Editor::Range> range = editor_->Selection();
+    if (!range) return {};
+    std::vector<Caret> places = layout_->walk.CaretPlaces;
+    if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
+    return SelectionBands(doc_, places, range->from, range->to);
+  };
+  // The wheel over the page or over the viewport around it.
+  viewport_->installEventFilter(this);
+  picUlvo_->installEventFilter(this);
+
+  // F1 opens the help, as the Yardim entry does.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] { layout_->platform.ShowHelp(); });
+
+  // Ctrl++ also as Ctrl+= where "=" shares the key of "+".
+  if (QAction* larger = Item(*this, "mnuGBuyut"))
+    larger->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+
+  for (QAction* entry : menuBar()->actions()) {
+    QMenu* menu = entry->menu();
+    if (!menu) continue;
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshView(); });
+    // A menu closed from the keyboard (Escape) leaves the menu bar holding
+    // the keys without a highlight: they go back to the page.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget() && menuBar()->hasFocus()) picUlvo_->setFocus(Qt::OtherFocusReason);
+      });
+    });
+  }
+  // "Son açılanlar" opens the list of the recent files.
+  if (QAction* entry = Item(*this, "mnuDSon")) {
+    auto* recent = new QMenu(this);
+    recent->setObjectName(QStringLiteral("mnuDSon"));
+    entry->setMenu(recent);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
+    FillRecentMenu(*recent);
+  }
+  status_->ShowZoom(zoom_);
+}
+
+std::function<void()> MainWindow::ViewCommand(std::string_view name) {
+  if (name == "mnuZKes") return [this] { Cut(); };
+  if (name == "mnuZKopyala") return [this] { Copy(); };
+  if (name == "mnuZYapistir") return [this] { Paste(); };
+  if (name == "mnuGBuyut") return [this] { SetZoom(zoom::Larger(zoom_)); };
+  if (name == "mnuGKucult") return [this] { SetZoom(zoom::Smaller(zoom_)); };
+  if (name == "mnuGGercek") return [this] { SetZoom(zoom::Actual); };
+  if (name == "mnuGGenislik") return [this] { FitToWidth(); };
+  return {};
+}
+
+void MainWindow::RefreshView() {
+  status_->ShowDuration(NoteDurationAtCursor(doc_));
+  status_->ShowPage(1, 1);
+  status_->ShowZoom(zoom_);
+  const bool selected = editor_->Selection().has_value();
+  const std::pair<const char*, bool> states[] = {
+      {"mnuGeriAl", editor_->CanUndo()}, {"mnuYinele", editor_->CanRedo()},
+      {"mnuZKes", selected},             {"mnuZKopyala", selected},
+  };
+  for (const auto& [name, enabled] : states)
+    if (QAction* action = Item(*this, name)) action->setEnabled(enabled);
+  // A file opened or saved joins the recent files.
+  if (!doc_.DocumentPath.empty() && !doc_.Modified && doc_.DocumentPath != notedPath_) {
+    notedPath_ = doc_.DocumentPath;
+    recent_.Add(QString::fromStdString(notedPath_));
+  }
+}
+
+bool MainWindow::ViewKey(const QKeyEvent& event) {
+  const auto modifiers = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const int key = event.key();
+  if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && modifiers == Qt::NoModifier) {
+    // A screenful: the systems the viewport shows, less one that stays.
+    const int systems = std::max(1, static_cast<int>(scroller_->ClientHeight() / PageScroller::SystemHeight) - 1);
+    const int direction = key == Qt::Key_PageUp ? -1 : 1;
+    const int before = scrGezi_->value();
+    const int moved = editor_->MoveBySystems(direction * systems);
+    if (moved > 0)
+      scrGezi_->setValue(std::clamp(before + direction * moved * PageScroller::SystemHeight, 0, scrGezi_->maximum()));
+    return true;
+  }
+  if ((key == Qt::Key_Home || key == Qt::Key_End) && modifiers == Qt::ControlModifier) {
+    editor_->MoveCursorTo(key == Qt::Key_Home ? 0 : doc_.Length());
+    scroller_->BringIntoView(layout_->caret.CaretY);
+    return true;
+  }
+  return false;
+}
+
+void MainWindow::PressPage(QPointF twips, bool extend) {
+  status_->ShowReason({});
+  dragPlaces_ = WalkQuietly(doc_, layout_->options).CaretPlaces;
+  editor_->MoveCursorTo(NearestTokenBoundary(doc_, dragPlaces_, static_cast<float>(twips.x()),
+                                             static_cast<float>(twips.y())),
+                        extend);
+  ShowPage();
+}
+
+void MainWindow::DragPage(QPointF twips) {
+  if (static_cast<int>(dragPlaces_.size()) != doc_.Length() + 1 || doc_.BracketTextEntry) return;
+  const int p = NearestTokenBoundary(doc_, dragPlaces_, static_cast<float>(twips.x()), static_cast<float>(twips.y()));
+  if (p == doc_.CursorPos) return;
+  editor_->MoveCursorTo(p, true);
+  ShowPage();
+}
+
+void MainWindow::Wheel(const QWheelEvent& event) {
+  const QPoint delta = event.angleDelta();
+  if (event.modifiers() & Qt::ControlModifier) {
+    if (delta.y() != 0) SetZoom(delta.y() > 0 ? zoom::Larger(zoom_) : zoom::Smaller(zoom_));
+    return;
+  }
+  const bool sideways = delta.x() != 0 || (event.modifiers() & Qt::ShiftModifier);
+  if (sideways) {
+    const int d = delta.x() != 0 ? delta.x() : delta.y();
+    sideways_->setValue(sideways_->value() - d);
+    return;
+  }
+  // One notch (120) is one system, with the same glide as the scroll bar.
+  scroller_->ScrollBy(-delta.y() * PageScroller::SystemHeight / 120);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == viewport_ || watched == picUlvo_) && event->type() == QEvent::Wheel) {
+    Wheel(*static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SetZoom(int percent) {
+  zoom_ = std::clamp(percent, zoom::Smallest, zoom::Largest);
+  const double ppt = PixelsPerTwip(this);
+  canvas_->SetScale(ppt * TwipsPerInch * zoom_ / 100.0, canvas_->devicePixelRatio());
+  picUlvo_->FitImage();
+  scroller_->SetPixelsPerTwip(ppt * zoom_ / 100.0);
+  DrawScore(*layout_);
+  ShowPage();
+}
+
+void MainWindow::FitToWidth() {
+  const double pagePixels = page::CanvasWidth * PixelsPerTwip(this);
+  const int fitting = zoom::FittingWidth(viewport_->width(), pagePixels);
+  if (fitting != zoom_) SetZoom(fitting);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) {
+    // Maximised, the page takes the room: its zoom follows the width.
+    if (isMaximized() && !fitWidth_) {
+      fitWidth_ = true;
+      zoomBeforeMaximised_ = zoom_;
+      QTimer::singleShot(0, this, [this] { FitToWidth(); });
+    } else if (!isMaximized() && fitWidth_) {
+      fitWidth_ = false;
+      QTimer::singleShot(0, this, [this] { SetZoom(zoomBeforeMaximised_); });
+    }
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (fitWidth_) QTimer::singleShot(0, this, [this] { FitToWidth(); });
+}
+
+void MainWindow::KeepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen || isMaximized() || isFullScreen()) return;
+  const QRect available = screen->availableGeometry();
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  const QSize fitted = FitWindow(size(), available.size(), frame);
+  if (fitted != size()) resize(fitted);
+  move(KeepInside(frameGeometry(), available));
+}
+
+void MainWindow::Copy() {
+  const std::u16string text = editor_->SelectedText();
+  if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+}
+
+void MainWindow::Cut() {
+  const std::u16string text = editor_->Cut();
+  if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+  ShowPage();
+}
+
+void MainWindow::Paste() {
+  editor_->Paste(QGuiApplication::clipboard()->text().toStdU16String());
+  ShowPage();
+}
+
+void MainWindow::FillRecentMenu(QMenu& menu) {
+  menu.clear();
+  const QStringList paths = recent_.Paths();
+  int number = 0;
+  for (const QString& path : paths) {
+    const QString caption = QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(path).fileName());
+    QAction* entry = menu.addAction(caption);
+    entry->setToolTip(path);
+    connect(entry, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  menu.setEnabled(!paths.isEmpty());
+  if (QAction* item = menu.menuAction()) item->setEnabled(!paths.isEmpty());
+}
+
+void MainWindow::OpenRecent(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    recent_.Remove(path);
+    layout_->platform.Message(std::string(MissingFile) + path.toStdString());
+    // Refilled once the entry that was chosen has finished its signal.
+    if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon")))
+      QTimer::singleShot(0, recent, [this, recent] { FillRecentMenu(*recent); });
+    return;
+  }
+  if (!AskToSave(*layout_)) return;
+  if (OpenDocumentAt(*layout_, path.toStdString(), QFileInfo(path).fileName().toStdString())) editor_->ClearHistory();
+  notedPath_.clear();  // to the front again
+  ShowPage();
+}
+
+}  // namespace ulvo

@@ -1,0 +1,35 @@
+#pragma once
+// The one-line status bar under the page: the value the next note takes as a
+// musician says it, the page, the zoom, and after a refused key why.
+#include <QLabel>
+#include <QStatusBar>
+#include <string_view>
+
+namespace ulvo {
+
+// "dörtlük", "sekizlik", ... for a duration digit; empty for anything else.
+std::string_view DurationName(char16_t digit);
+
+class StatusLine {
+ public:
+  explicit StatusLine(QStatusBar& bar);
+
+  void ShowDuration(char16_t digit);
+  void ShowPage(int page, int pages);
+  void ShowZoom(int percent);
+  // The reason of the last refusal; an empty one clears it.
+  void ShowReason(std::string_view reason);
+
+  QLabel& duration() { return *duration_; }
+  QLabel& page() { return *page_; }
+  QLabel& zoom() { return *zoom_; }
+  QLabel& reason() { return *reason_; }
+
+ private:
+  QLabel* duration_;
+  QLabel* page_;
+  QLabel* zoom_;
+  QLabel* reason_;
+};
+
+}  // namespace ulvo

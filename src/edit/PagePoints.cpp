@@ -1,0 +1,64 @@
+#include "edit/PagePoints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "render/Caret.h"
+#include "render/PageGeometry.h"
+#include "score/TokenSteps.h"
+
+namespace ulvo {
+
+namespace {
+
+CaretLine LineAt(const Document& doc, const std::vector<Caret>& places, int p) {
+  const auto k = static_cast<std::size_t>(p);
+  return CaretLineAt(doc, p, k < places.size() ? places[k] : Caret{});
+}
+
+}  // namespace
+
+int NearestTokenBoundary(const Document& doc, const std::vector<Caret>& places, float x, float y) {
+  const int length = doc.Length();
+  int best = 0;
+  // The system first (how far above or below the caret line the point is,
+  // to the nearest 10 twips), then the place along it; of two lines at one
+  // place, the short one above the staff where the point is in its reach.
+  std::tuple<long, float, float> bestDistance{std::numeric_limits<long>::max(), 0.0f, 0.0f};
+  for (int p = 0; p <= length;) {
+    const CaretLine line = LineAt(doc, places, p);
+    const float dy = std::max({0.0f, line.top - y, y - line.bottom});
+    const std::tuple<long, float, float> distance{std::lround(dy / 10), std::fabs(x - line.x), line.bottom - line.top};
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = p;
+    }
+    if (p == length) break;
+    BirAdimSaga(doc.ScoreText, p);
+  }
+  return std::min(best, length);
+}
+
+std::vector<Band> SelectionBands(const Document& doc, const std::vector<Caret>& places, int from, int to) {
+  if (from > to) std::swap(from, to);
+  if (from == to) return {};
+  const CaretLine a = LineAt(doc, places, from);
+  const CaretLine b = LineAt(doc, places, to);
+  const float ya = a.caret.CaretY;
+  const float yb = b.caret.CaretY;
+  const auto band = [](float left, float right, float y) {
+    return Band{std::min(left, right), y - page::CaretTop, std::max(left, right), y};
+  };
+  if (yb <= ya) return {band(a.x, b.x, ya)};
+  // Later systems begin where the caret before their first token stands.
+  const float systemStart = page::SignatureEndX(doc.KeySignature.Count()) + 180;
+  std::vector<Band> bands{band(a.x, page::StaffRight, ya)};
+  for (float y = ya + page::SystemPitch; y < yb; y += page::SystemPitch)
+    bands.push_back(band(systemStart, page::StaffRight, y));
+  bands.push_back(band(systemStart, b.x, yb));
+  return bands;
+}
+
+}  // namespace ulvo

@@ -1,0 +1,19 @@
+#pragma once
+// The layout walk of a document that draws nowhere and says nothing: whether
+// the page holds the score, and where the caret goes at each cursor position.
+// The editor asks it before a change it might refuse and to find the token
+// nearest a point of the page.
+#include <vector>
+
+#include "render/Layout.h"
+
+namespace ulvo {
+
+struct QuietWalk {
+  bool PageFull = false;          // the score runs past the last system
+  std::vector<Caret> CaretPlaces; // per cursor position 0..length
+};
+
+QuietWalk WalkQuietly(const Document& doc, const LayoutOptions& options);
+
+}  // namespace ulvo
