@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "walk/DrawScore.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,6 +126,14 @@ void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
 }
 
 void MainWindow::ShowPage() {
+  // Pages come and go with the text when the page limit is off: the canvas
+  // takes them all, one under the other, and the page is drawn again.
+  if (canvas_->PagesDrawn() != canvas_->Pages()) {
+    canvas_->SetPages(canvas_->PagesDrawn());
+    picUlvo_->FitImage();
+    scroller_->SetCanvasHeight(ScreenCanvas::HeightOf(canvas_->Pages()));
+    DrawScore(*layout_);
+  }
   picUlvo_->update();
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.

@@ -94,7 +94,7 @@ std::function<void()> MainWindow::ViewCommand(std::string_view name) {
 
 void MainWindow::RefreshView() {
   status_->ShowDuration(NoteDurationAtCursor(doc_));
-  status_->ShowPage(1, 1);
+  status_->ShowPage(layout_->caret.Page, canvas_->Pages());
   status_->ShowZoom(zoom_);
   const bool selected = editor_->Selection().has_value();
   const std::pair<const char*, bool> states[] = {
@@ -125,7 +125,7 @@ bool MainWindow::ViewKey(const QKeyEvent& event) {
   }
   if ((key == Qt::Key_Home || key == Qt::Key_End) && modifiers == Qt::ControlModifier) {
     editor_->MoveCursorTo(key == Qt::Key_Home ? 0 : doc_.Length());
-    scroller_->BringIntoView(layout_->caret.CaretY);
+    scroller_->BringIntoView(page::PageTop(layout_->caret.Page) + layout_->caret.CaretY);
     return true;
   }
   return false;

@@ -26,6 +26,11 @@ class PageScroller : public QObject {
   // Range and steps of the scroll bar from the client height; the timer stops
   // and the canvas stands at the scroll position.
   void ScrollSetup();
+  // The canvas grew or shrank (pages added or taken away).
+  void SetCanvasHeight(double twips) {
+    canvasHeight_ = twips;
+    ScrollSetup();
+  }
   // One tick of the glide: half way to the target, exactly there within 1 twip.
   void ScrollGlide();
   // Keeps the caret's system in view, moving the view by at most one system

@@ -181,7 +181,10 @@ int Editor::MoveBySystems(int systems) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  L.caret.CaretY += page::SystemPitch * static_cast<float>(systems < 0 ? -moved : moved);
+  for (int k = 0; k < moved; ++k) {
+    if (systems < 0) CaretToPreviousSystem(L.caret, L.PagesGrow());
+    else CaretToNextSystem(L.caret, L.PagesGrow());
+  }
   DrawCaret(L);
   return moved;
 }

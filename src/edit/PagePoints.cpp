@@ -29,7 +29,9 @@ int NearestTokenBoundary(const Document& doc, const std::vector<Caret>& places, 
   std::tuple<long, float, float> bestDistance{std::numeric_limits<long>::max(), 0.0f, 0.0f};
   for (int p = 0; p <= length;) {
     const CaretLine line = LineAt(doc, places, p);
-    const float dy = std::max({0.0f, line.top - y, y - line.bottom});
+    // The point is in the canvas's twips: pages stand one under the other.
+    const float top = page::PageTop(line.caret.Page);
+    const float dy = std::max({0.0f, top + line.top - y, y - top - line.bottom});
     const std::tuple<long, float, float> distance{std::lround(dy / 10), std::fabs(x - line.x), line.bottom - line.top};
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -46,8 +48,10 @@ std::vector<Band> SelectionBands(const Document& doc, const std::vector<Caret>& 
   if (from == to) return {};
   const CaretLine a = LineAt(doc, places, from);
   const CaretLine b = LineAt(doc, places, to);
-  const float ya = a.caret.CaretY;
-  const float yb = b.caret.CaretY;
+  // In the canvas's twips: pages stand one under the other.
+  const auto screenY = [](const Caret& c) { return page::PageTop(c.Page) + c.CaretY; };
+  const float ya = screenY(a.caret);
+  const float yb = screenY(b.caret);
   const auto band = [](float left, float right, float y) {
     return Band{std::min(left, right), y - page::CaretTop, std::max(left, right), y};
   };
@@ -55,8 +59,10 @@ std::vector<Band> SelectionBands(const Document& doc, const std::vector<Caret>& 
   // Later systems begin where the caret before their first token stands.
   const float systemStart = page::SignatureEndX(doc.KeySignature.Count()) + 180;
   std::vector<Band> bands{band(a.x, page::StaffRight, ya)};
-  for (float y = ya + page::SystemPitch; y < yb; y += page::SystemPitch)
-    bands.push_back(band(systemStart, page::StaffRight, y));
+  Caret system = a.caret;
+  for (CaretToNextSystem(system, !doc.Extension.PageLimit); screenY(system) < yb;
+       CaretToNextSystem(system, !doc.Extension.PageLimit))
+    bands.push_back(band(systemStart, page::StaffRight, screenY(system)));
   bands.push_back(band(systemStart, b.x, yb));
   return bands;
 }

@@ -21,7 +21,18 @@ ScreenCanvas::~ScreenCanvas() {
   if (painter_) painter_->end();
 }
 
-void ScreenCanvas::SetPage(int page) { pageTop_ = page::PageTop(page) - page::PageTop(shown_); }
+void ScreenCanvas::SetPage(int page) {
+  pageTop_ = page::PageTop(page) - page::PageTop(shown_);
+  pagesDrawn_ = std::max(pagesDrawn_, page);
+}
+
+double ScreenCanvas::HeightOf(int pages) { return page::PageTop(pages) + page::CanvasHeight; }
+
+void ScreenCanvas::SetPages(int pages) {
+  pages_ = std::max(1, pages);
+  heightTwips_ = HeightOf(pages_);
+  MakeImage();
+}
 void ScreenCanvas::MakeImage() {
   if (painter_) painter_->end();
   const double pixelsPerTwip = dpi_ * dpr_ / 1440.0;
@@ -55,6 +66,7 @@ void ScreenCanvas::Line(float x1, float y1, float x2, float y2, std::optional<Co
 void ScreenCanvas::Clear() {
   PainterTarget::Clear();
   marks_.clear();
+  pagesDrawn_ = 1;
 }
 
 void ScreenCanvas::DrawMarks(QPainter& painter) const {

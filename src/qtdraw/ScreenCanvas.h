@@ -44,6 +44,13 @@ class ScreenCanvas : public PainterTarget {
   // An image of one page: page `shown` at the image's top, the others
   // outside it.
   void ShowPage(int shown) { shown_ = shown; }
+  // The pages the image holds, one under the other, and the most the last
+  // drawing since Clear reached.
+  int Pages() const { return pages_; }
+  void SetPages(int pages);
+  int PagesDrawn() const { return pagesDrawn_; }
+  // The height in twips of `pages` pages with the gaps between them.
+  static double HeightOf(int pages);
 
  private:
   struct Mark {
@@ -60,6 +67,8 @@ class ScreenCanvas : public PainterTarget {
   double dpi_;
   double dpr_;
   int shown_ = 1;
+  int pages_ = 1;
+  int pagesDrawn_ = 1;
   std::vector<Mark> marks_;
 };
 

@@ -70,7 +70,7 @@ struct WalkState {
   }
   void ResetCaretPlaces(int textLength) { CaretPlaces.assign(static_cast<std::size_t>(textLength) + 1, Caret{}); }
   void RecordCaretPlace(int i, const Pen& pen) {
-    if (i >= 0 && i < static_cast<int>(CaretPlaces.size())) CaretPlaces[static_cast<std::size_t>(i)] = {pen.PenX, pen.PenY};
+    if (i >= 0 && i < static_cast<int>(CaretPlaces.size())) CaretPlaces[static_cast<std::size_t>(i)] = {pen.PenX, pen.PenY, pen.Page};
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   // Whether the pending "(" stands on the pen's system.
