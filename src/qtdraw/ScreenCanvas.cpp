@@ -67,6 +67,11 @@ void ScreenCanvas::Clear() {
   PainterTarget::Clear();
   marks_.clear();
   pagesDrawn_ = 1;
+  // The gaps between the pages, in the grey around a page on the desk.
+  for (int page = 1; page < pages_; ++page) {
+    const double top = (page::PageTop(page) + page::CanvasHeight) * scale_;
+    painter_->fillRect(QRectF(0, top, image_.width(), page::PageGap * scale_), QColor(0xB0, 0xB0, 0xB0));
+  }
 }
 
 void ScreenCanvas::DrawMarks(QPainter& painter) const {
