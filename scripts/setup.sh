@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   libfluidsynth-dev timgm6mb-soundfont
+  libpugixml-dev libzip-dev libxml2-utils musescore3
   ${ULVO_EXTRA_PACKAGES:-}
 )
 

@@ -84,26 +84,32 @@ bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title
     L.platform.Message(read.error);
     return false;
   }
-  Document& doc = L.doc;
   if (read.file.ShortForm) {
     // The file holds no signatures: the user enters them.
-    EnterSignatures(doc, L.platform);
-  } else {
-    doc.KeySignature = read.file.KeySignature;
-    doc.TimeSignature = read.file.TimeSignature;
+    EnterSignatures(L.doc, L.platform);
+    read.file.KeySignature = L.doc.KeySignature;
+    read.file.TimeSignature = L.doc.TimeSignature;
   }
-  doc.ScoreText = std::move(read.file.ScoreText);
-  doc.Extension = std::move(read.file.Extension);
+  TakeDocument(L, std::move(read.file), path, title.empty() ? TitleOf(path) : title);
+  L.doc.Modified = false;
+  return true;
+}
+
+void TakeDocument(Layout& L, ScoreFile file, const std::string& path, const std::string& title) {
+  Document& doc = L.doc;
+  doc.KeySignature = file.KeySignature;
+  doc.TimeSignature = file.TimeSignature;
+  doc.ScoreText = std::move(file.ScoreText);
+  doc.Extension = std::move(file.Extension);
   doc.DocumentPath = path;
   doc.UpdateLineSlots();
   L.platform.ScrollToTop();
-  ShowTitle(L, title.empty() ? TitleOf(path) : title);
+  if (path.empty()) L.platform.SetCaption(UnnamedCaption);
+  else ShowTitle(L, title);
   ClearCanvas(L);
   doc.CursorPos = 0;
   doc.BracketTextEntry = false;
   DrawScore(L);
-  doc.Modified = false;
-  return true;
 }
 
 void SaveDocument(Layout& L) {

@@ -2,6 +2,7 @@
 // New, open, save and save as, and the question about unsaved changes.
 #include <string>
 
+#include "document/FileFormat.h"
 #include "render/Layout.h"
 
 namespace ulvo {
@@ -14,6 +15,9 @@ bool NewDocument(Layout& L);
 bool OpenDocument(Layout& L);
 // Opens the file at path as the Open command does after its dialog.
 bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title);
+// Shows a score read from a file (with its signatures) as the document at
+// path, titled title ("" for an unnamed score); the caller sets Modified.
+void TakeDocument(Layout& L, ScoreFile file, const std::string& path, const std::string& title);
 void SaveDocument(Layout& L);
 void SaveUnderName(Layout& L);
 

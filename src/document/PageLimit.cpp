@@ -23,16 +23,17 @@ class PageCounter : public DrawTarget {
 
 }  // namespace
 
-bool TextNeedsMoreThanOnePage(Layout& L) {
-  // The text laid out as if the pages grew, drawn nowhere, saying nothing.
-  Document free = L.doc;
+bool TextNeedsMoreThanOnePage(Layout& L) { return LayOutQuietly(L.doc, L.options).pages > 1; }
+
+QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options) {
+  Document free = doc;
   free.Extension.PageLimit = false;
   PageCounter counter;
   Platform silent;
   Layout quiet(free, counter, silent);
-  quiet.options = L.options;
+  quiet.options = options;
   DrawScore(quiet);
-  return counter.lastPage > 1;
+  return {counter.lastPage, std::move(quiet.walk.StemDirections)};
 }
 
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {
