@@ -58,24 +58,25 @@ bool Member(zip_t* archive, const std::string& name, std::string& bytes) {
 std::string PackMxl(std::string_view musicXml) {
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
   if (buffer == nullptr) return {};
-  zip_source_keep(buffer);
   zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+  if (archive == nullptr) {
+    zip_source_free(buffer);
+    return {};
+  }
+  // The archive frees the buffer when it closes; the bytes are read after that.
+  zip_source_keep(buffer);
   std::string out;
-  if (archive != nullptr) {
-    // The mimetype comes first and uncompressed, as the format asks.
-    const bool added = Add(archive, "mimetype", MimeType, false) &&
-                       Add(archive, "META-INF/container.xml", Container, true) &&
-                       Add(archive, ScoreName, musicXml, true);
-    if (!added) {
-      zip_discard(archive);
-    } else if (zip_close(archive) == 0 && zip_source_open(buffer) == 0) {
-      char chunk[8192];
-      zip_int64_t n;
-      while ((n = zip_source_read(buffer, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(n));
-      zip_source_close(buffer);
-    } else {
-      zip_discard(archive);
-    }
+  // The mimetype comes first and uncompressed, as the format asks.
+  const bool added = Add(archive, "mimetype", MimeType, false) &&
+                     Add(archive, "META-INF/container.xml", Container, true) &&
+                     Add(archive, ScoreName, musicXml, true);
+  if (!added || zip_close(archive) != 0) {
+    zip_discard(archive);
+  } else if (zip_source_open(buffer) == 0) {
+    char chunk[8192];
+    zip_int64_t n;
+    while ((n = zip_source_read(buffer, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(n));
+    zip_source_close(buffer);
   }
   zip_source_free(buffer);
   return out;
