@@ -26,13 +26,13 @@ double AlterOfKomas(int komas) { return komas * 12.0 / music::KomasPerOctave; }
 int KomasOfAlter(double alter) { return static_cast<int>(std::lround(alter * music::KomasPerOctave / 12.0)); }
 
 std::string FormatAlter(double alter) {
+  if (std::abs(alter) < 0.00005) alter = 0;  // no "-0"
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f", alter);
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
+  const int n = std::snprintf(text, sizeof text, "%.4f", alter);
+  std::string_view s(text, static_cast<std::size_t>(n));
+  while (s.back() == '0') s.remove_suffix(1);
+  if (s.back() == '.') s.remove_suffix(1);
+  return std::string(s);
 }
 
 }  // namespace ulvo::interchange

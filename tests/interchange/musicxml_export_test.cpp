@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <cstring>
 
 #include "InterchangeFixtures.h"
 #include "interchange/MxlArchive.h"
@@ -134,19 +134,25 @@ void CheckElement(pugi::xml_node element, const std::string& path) {
   }
   if (auto required = Required.find(name); required != Required.end()) {
     for (const std::string& alternatives : required->second) {
-      const std::regex any("^(" + alternatives + ")$");
-      EXPECT_TRUE(std::any_of(children.begin(), children.end(), [&](const std::string& c) { return std::regex_match(c, any); }))
-          << path << ": <" << name << "> lacks <" << alternatives << ">";
+      EXPECT_TRUE(std::any_of(children.begin(), children.end(), [&](const std::string& c) {
+        return ("|" + alternatives + "|").find("|" + c + "|") != std::string::npos;
+      })) << path << ": <" << name << "> lacks <" << alternatives << ">";
     }
   }
   if (name == "note" && !element.child("grace")) {
     EXPECT_TRUE(element.child("duration")) << path;
   }
   if (name == "key") {
+    // Traditional: fifths alone. Non-traditional: step, alter and an optional
+    // accidental for each entry, then the octaves.
     std::string shape;
     for (const std::string& c : children) shape += c + " ";
-    EXPECT_TRUE(std::regex_match(shape, std::regex("^((fifths )|(key-step key-alter (key-accidental )?)+(key-octave )*)$")))
-        << path << ": " << shape;
+    std::string entries = shape;
+    for (const char* entry : {"key-step key-alter key-accidental ", "key-step key-alter ", "key-octave "})
+      for (std::size_t at; (at = entries.find(entry)) != std::string::npos;) entries.erase(at, std::strlen(entry));
+    const bool octavesLast = shape.find("key-octave") == std::string::npos ||
+                             shape.rfind("key-step") < shape.find("key-octave");
+    EXPECT_TRUE(shape == "fifths " || (entries.empty() && octavesLast && !shape.empty())) << path << ": " << shape;
   }
   int k = 0;
   for (pugi::xml_node child : element.children())
