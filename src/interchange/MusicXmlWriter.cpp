@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -30,6 +31,9 @@ struct NoteMarks {
   std::vector<std::string_view> beams;  // per beam level, from 1
   bool tupletStart = false;
   bool tupletStop = false;
+  // The written accidental repeats the glyph the key or the bar gives
+  // already: marked editorial, or MuseScore drops it as redundant.
+  bool repeatsGlyph = false;
 };
 
 int BeamCount(char16_t digit) {
@@ -99,6 +103,21 @@ std::vector<NoteMarks> MarksOf(const music::Music& music, const Document& doc) {
                                              : "backward hook");
       }
     }
+  }
+  std::array<char16_t, 7> keyGlyphs{};
+  for (const music::KeyEntry& k : music::KeyEntries(doc.KeySignature))
+    keyGlyphs[static_cast<std::size_t>(music::NoteNameOf(k.letter))] = k.glyph;
+  std::array<char16_t, 24> barGlyphs{};
+  auto plain = [](char16_t g) { return g == u'=' ? char16_t{0} : g; };
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const Event& e = events[k];
+    if (e.kind == EventKind::Bar) barGlyphs.fill(0);
+    if (e.kind != EventKind::Note || e.written == 0) continue;
+    const auto position = static_cast<std::size_t>(PositionIn(e.letter, PitchLetters));
+    const char16_t bar = barGlyphs[position];
+    const char16_t inForce = bar != 0 ? bar : keyGlyphs[static_cast<std::size_t>(music::NoteNameOf(e.letter))];
+    marks[k].repeatsGlyph = plain(inForce) == plain(e.written);
+    barGlyphs[position] = e.written;
   }
   for (const auto& [open, close] : TripletSpans(doc.ScoreText)) {
     std::vector<std::size_t> inside;
@@ -312,12 +331,13 @@ class Writer {
     direction.append_child("sound").append_attribute("tempo") = FormatAlter(quarters).c_str();
   }
 
-  static void Accidental(pugi::xml_node parent, const char* element, char16_t glyph) {
+  static pugi::xml_node Accidental(pugi::xml_node parent, const char* element, char16_t glyph) {
     const AccidentalName* names = NamesOf(glyph);
-    if (names == nullptr) return;
+    if (names == nullptr) return {};
     pugi::xml_node a = parent.append_child(element);
     a.append_attribute("smufl") = std::string(names->smufl).c_str();
     a.text().set(std::string(names->musicXml).c_str());
+    return a;
   }
 
   void Note(pugi::xml_node measure, const Event& e, const NoteMarks& mark,
@@ -347,7 +367,13 @@ class Writer {
     Text(note, "voice", 1);
     Text(note, "type", std::string(e.grace ? "eighth" : TypeOfDigit(e.digit)));
     for (int d = 0; d < e.dots; ++d) note.append_child("dot");
-    if (e.written != 0) Accidental(note, "accidental", e.written);
+    if (e.written != 0) {
+      pugi::xml_node accidental = Accidental(note, "accidental", e.written);
+      if (mark.repeatsGlyph) {
+        accidental.append_attribute("editorial") = "yes";
+        accidental.append_attribute("parentheses") = "no";
+      }
+    }
     if (e.triplet) {
       pugi::xml_node modification = note.append_child("time-modification");
       Text(modification, "actual-notes", 3);
