@@ -61,6 +61,7 @@ TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
   const ScoreReading read = Import(Fixture("losses.musicxml"), ScoreFormat::MusicXml);
   EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "4m4Y/[3/4\"]4r4m4f/4s");
   EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
+  EXPECT_EQ(U16ToUtf8(read.file.Extension.Title), "Saba (Peşrev) ?");
   EXPECT_EQ(read.report, (std::vector<std::string>{
                              "Yalnız ilk parti alındı; \"P2\" alınmadı.",
                              "Akorlar en üst notalarına indirildi: ölçü 1.",
@@ -70,8 +71,8 @@ TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
                              "Yalnız ilk kıta alındı; öteki kıtaların heceleri alınmadı: ölçü 2.",
                              "Ulvo'da işareti olmayan süslemeler alınmadı (trill-mark): ölçü 2.",
                              "Ulvo'nun yazamadığı ölçü sayısı (120/8) alınmadı: ölçü 3.",
-                             "Portenin dışındaki notalar oktav kaydırılarak yazıldı: ölçü 1.",
                              "Windows-1254'ün tutamadığı karakterler \"?\" oldu: ölçü 2.",
+                             "Portenin dışındaki notalar oktav kaydırılarak yazıldı: ölçü 1.",
                          }));
 }
 
