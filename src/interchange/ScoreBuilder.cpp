@@ -400,11 +400,11 @@ class Builder {
       // The most frequent value, the first met among equals.
       int best = vote.values.front().first;
       int bestCount = 0;
-      for (const auto& [value, measure] : vote.values) {
+      for (const auto& candidate : vote.values) {
         const int count = static_cast<int>(std::count_if(vote.values.begin(), vote.values.end(),
-                                                         [&](const auto& v) { return v.first == value; }));
+                                                         [&](const auto& v) { return v.first == candidate.first; }));
         if (count > bestCount) {
-          best = value;
+          best = candidate.first;
           bestCount = count;
         }
       }
