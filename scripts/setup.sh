@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core qt6-translations-l10n
   libfluidsynth-dev timgm6mb-soundfont
   libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
+  libpugixml-dev libzip-dev musescore3
   ${ULVO_EXTRA_PACKAGES:-}
 )
 

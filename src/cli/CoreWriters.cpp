@@ -5,6 +5,7 @@
 #include "audio/WavRenderer.h"
 #include "document/FileFormat.h"
 #include "interchange/MidiFileWriter.h"
+#include "interchange/ScoreFiles.h"
 #include "interchange/ScorePerformance.h"
 #include "document/OutputFile.h"
 #include "document/PrintScore.h"
@@ -60,6 +61,23 @@ bool WriteWavFile(const ScoreJob& job, std::string& error) {
 }
 
 bool WriteUlvFile(const ScoreJob& job, std::string& error) { return WriteDocumentFile(job.doc, job.out, error); }
+
+bool WriteInterchangeFile(const ScoreJob& job, std::string& error) {
+  interchange::ExportOptions options;
+  options.musicXml.exactAlters = job.exactAlters;
+  return interchange::WriteScoreFile(job.doc, job.out, options, error);
+}
+
+bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, std::string& error) {
+  const interchange::ScoreReading read = interchange::ReadScoreFile(path);
+  if (!read.ok) {
+    error = read.error;
+    return false;
+  }
+  for (const std::string& line : read.report) ErrorLine(path + ": " + line);
+  doc = interchange::DocumentOf(read.file);
+  return true;
+}
 
 bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error) {
   CommonOptions one = options;

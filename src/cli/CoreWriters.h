@@ -20,6 +20,11 @@ bool WriteMidiFile(const ScoreJob& job, std::string& error);
 bool WriteWavFile(const ScoreJob& job, std::string& error);
 // The score as a .ulv file (the full form), as the editor saves it.
 bool WriteUlvFile(const ScoreJob& job, std::string& error);
+// MusicXML (.musicxml, .mxl) with the makam accidentals.
+bool WriteInterchangeFile(const ScoreJob& job, std::string& error);
+// A MusicXML or .mu2 file brought in; what it could not hold goes to stderr,
+// a line each, named by the file.
+bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
 // A .ulv file, as the editor opens it.
 bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
 

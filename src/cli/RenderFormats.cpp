@@ -12,8 +12,7 @@ namespace {
 // ┌─────────────────────────────────────────────────────────────────────────┐
 // │ The outputs of `ulvo-cli render`. PDF and PNG are drawn with Qt by      │
 // │ ulvo-cli-render; the others are written here without Qt. A row without │
-// │ a writer is refused as "not yet" (exit status 2): give .mid, .wav,      │
-// │ .musicxml and .mxl their writer here when it exists.                    │
+// │ a writer is refused as "not yet" (exit status 2).                       │
 // └─────────────────────────────────────────────────────────────────────────┘
 constexpr OutputFormat Outputs[] = {
     // extension   name                          Qt     pages  writer
@@ -22,19 +21,18 @@ constexpr OutputFormat Outputs[] = {
     {"svg",        "SVG",                        false, true,  WriteSvgPage},
     {"mid",        "MIDI",                       false, false, WriteMidiFile},
     {"wav",        "WAV",                        false, false, WriteWavFile},
-    {"musicxml",   "MusicXML",                   false, false, nullptr},  // not yet
-    {"mxl",        "sıkıştırılmış MusicXML",     false, false, nullptr},  // not yet
+    {"musicxml",   "MusicXML",                   false, false, WriteInterchangeFile},
+    {"mxl",        "sıkıştırılmış MusicXML",     false, false, WriteInterchangeFile},
     {"ulv",        "Ulvo nota dosyası",          false, false, WriteUlvFile},
 };
 
 // The inputs: a reader for each kind of file. Any other extension is read
-// as .ulv. MusicXML and the makam corpus's .mu2 files are not read yet: give
-// them their reader here when it exists.
+// as .ulv.
 constexpr InputFormat Inputs[] = {
-    {"musicxml", "MusicXML", nullptr},
-    {"xml", "MusicXML", nullptr},
-    {"mxl", "sıkıştırılmış MusicXML", nullptr},
-    {"mu2", "mu2", nullptr},
+    {"musicxml", "MusicXML", ReadImportedFile},
+    {"xml", "MusicXML", ReadImportedFile},
+    {"mxl", "sıkıştırılmış MusicXML", ReadImportedFile},
+    {"mu2", "mu2", ReadImportedFile},
 };
 constexpr InputFormat UlvInput{"ulv", "Ulvo nota dosyası", ReadUlvFile};
 

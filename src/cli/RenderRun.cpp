@@ -44,7 +44,8 @@ bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore writ
     error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(pages) + " sayfa";
     return false;
   }
-  const ScoreJob job{doc, r.common.fixedSlope, out, r.dpi, r.screen, platform, pages, r.page.value_or(0)};
+  const ScoreJob job{doc,   r.common.fixedSlope, out, r.dpi, r.screen, platform, pages, r.page.value_or(0),
+                     r.exactAlters};
   return write(job, error);
 }
 

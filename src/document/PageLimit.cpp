@@ -23,10 +23,7 @@ class PageCounter : public DrawTarget {
 
 }  // namespace
 
-namespace {
-
-// The last page of the text laid out as if the pages grew.
-int LastPageOf(const Document& doc, const LayoutOptions& options) {
+QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options) {
   Document free = doc;
   free.Extension.PageLimit = false;
   PageCounter counter;
@@ -34,16 +31,14 @@ int LastPageOf(const Document& doc, const LayoutOptions& options) {
   Layout quiet(free, counter, silent);
   quiet.options = options;
   DrawScore(quiet);
-  return counter.lastPage;
+  return {counter.lastPage, std::move(quiet.walk.StemDirections)};
 }
-
-}  // namespace
 
 int PagesNeeded(const Document& doc, const LayoutOptions& options) {
-  return doc.Extension.PageLimit ? 1 : LastPageOf(doc, options);
+  return doc.Extension.PageLimit ? 1 : LayOutQuietly(doc, options).pages;
 }
 
-bool TextNeedsMoreThanOnePage(Layout& L) { return LastPageOf(L.doc, L.options) > 1; }
+bool TextNeedsMoreThanOnePage(Layout& L) { return LayOutQuietly(L.doc, L.options).pages > 1; }
 
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {
   if (on == doc.Extension.PageLimit) return true;

@@ -15,6 +15,15 @@ int PagesNeeded(const Document& doc, const LayoutOptions& options);
 // then would cut the score, so it is refused.
 bool TextNeedsMoreThanOnePage(Layout& L);
 
+// The text laid out as if the pages grew, drawn nowhere, saying nothing: how
+// many pages it takes and the stems as the walk left them (per text position,
+// WalkState::StemDirections).
+struct QuietLayout {
+  int pages = 1;
+  std::vector<int16_t> stems;
+};
+QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options = {});
+
 // Turns the limit on or off; sets Modified when it changes. Turning it on
 // when needsMorePages shows a message and leaves it off; false then.
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages);

@@ -3,18 +3,12 @@
 // tuning (the Koma table), transposition (Ahenk) and tempo, repeats unrolled,
 // as MIDI messages. Playback in the editor, the MIDI file and the WAV file
 // all start from here.
+#include "interchange/DocumentMusic.h"
 #include "interchange/Performance.h"
-#include "music/Events.h"
-#include "music/Tuning.h"
 #include "score/Document.h"
 
 namespace ulvo::interchange {
 
-// The piece's tuning: the Koma table of the document's block (an unreadable
-// value counts as no table) and its Ahenk.
-music::Tuning TuningOf(const Document& doc);
-// The document's music as written.
-music::Music MusicOf(const Document& doc);
 // The performance of the music from event index `from` on (0: the start),
 // on General MIDI program `program`.
 Performance PerformDocument(const Document& doc, const music::Music& music, int from = 0, int program = 0);

@@ -28,7 +28,6 @@ if [ "$status" -eq 0 ] && [ -z "$err" ]; then ok; else fail "all inputs written:
 # Bad command lines: status 2, one line on stderr, nothing written.
 bad_cases=(
   "--text 4S -o $work/page"                              # no extension
-  "--text 4S -o $work/page.mxl"                          # known, not written yet
   "$work/a.ulv $work/b.txt -o $work/page.svg"            # several inputs need a folder
   "$work/a.ulv -o $work/out-svg/"                        # a folder needs --format
   "$work/a.ulv -o $work/out-svg/ --format bmp"
@@ -40,8 +39,7 @@ bad_cases=(
 for args in "${bad_cases[@]}"; do
   # shellcheck disable=SC2086
   run render $args
-  if [ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$out" ] && [ ! -e "$work/page.svg" ] \
-    && [ ! -e "$work/page.mxl" ]; then ok
+  if [ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$out" ] && [ ! -e "$work/page.svg" ]; then ok
   else fail "'render $args': status $status, stderr '$err'"; fi
 done
 
@@ -70,7 +68,7 @@ if [ -n "$typed" ] && [ "$typed" = "$out" ]; then ok; else fail ".ulv output tra
 
 # A score of several pages (the page limit off): one PDF holds them all,
 # pictures are STEM-N files, --page N writes that page alone; the music goes
-# to MIDI and WAV.
+# to MIDI and WAV, and MusicXML comes back as the same score.
 pages_text=$(for k in $(seq 1 110); do printf '4S4L4T4d/'; done)
 "$cli" type --no-page-limit --text "$pages_text" --save "$work/pages.ulv" --quiet -- >/dev/null
 run render "$work/pages.ulv" -o "$work/pages.pdf"
@@ -90,6 +88,10 @@ run render "$work/pages.ulv" -o "$work/pages.wav"
 if [ "$run2" -eq 0 ] && [ "$(head -c 4 "$work/pages.mid")" = MThd ] && [ "$status" -eq 0 ] \
   && [ "$(head -c 4 "$work/pages.wav")" = RIFF ]; then ok
 else fail "MIDI and WAV: $run2, $status, $err"; fi
+run render "$work/pages.ulv" -o "$work/pages.musicxml"
+run render "$work/pages.musicxml" -o "$work/back.ulv"
+if [ "$status" -eq 0 ] && [ "$(tail -n +6 "$work/back.ulv" | head -1)" = "$(tail -n +6 "$work/pages.ulv" | head -1)" ]; then ok
+else fail "MusicXML there and back: status $status, $err"; fi
 
 # A write that fails keeps the old file and makes the status non-zero: a
 # target in a folder without room. A small tmpfs is filled up (skipped where

@@ -1,0 +1,16 @@
+#pragma once
+// The document read as music with its own tuning and tempo: what every
+// export starts from, so that they all hear the same notes.
+#include "music/Events.h"
+#include "music/Tuning.h"
+#include "score/Document.h"
+
+namespace ulvo::interchange {
+
+// The Koma table (a value that does not read is no table) and the Ahenk.
+music::Tuning TuningOf(const ExtensionBlock& block);
+// The block's tempo in beats of the time signature's lower number.
+music::Tempo TempoOf(const Document& doc);
+music::Music MusicOf(const Document& doc);
+
+}  // namespace ulvo::interchange

@@ -1,0 +1,482 @@
+#include "interchange/MusicXmlReader.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "interchange/AccidentalNames.h"
+#include "interchange/MusicXmlNames.h"
+#include "interchange/Spelling.h"
+#include "music/Pitch.h"
+#include "score/Utf.h"
+
+namespace ulvo::interchange {
+
+namespace {
+
+using Kind = SourceItem::Kind;
+
+std::u16string TextOf(pugi::xml_node node) { return Utf8ToU16(node.text().as_string()); }
+
+bool Is(pugi::xml_node node, const char* name) { return std::string_view(node.name()) == name; }
+
+// A key's or a note's glyph and komas from an accidental's names and an alter.
+struct Alteration {
+  char16_t glyph = 0;
+  int komas = 0;
+  bool semitone = false;
+};
+
+Alteration NoteAlteration(pugi::xml_node alter, pugi::xml_node accidental) {
+  Alteration a;
+  const bool hasAlter = static_cast<bool>(alter);
+  const double value = alter.text().as_double();
+  if (accidental) a.glyph = GlyphNamed(accidental.text().as_string(), accidental.attribute("smufl").as_string());
+  if (a.glyph != 0) {
+    const bool sharpOrFlat = (a.glyph == u'#' && value == 1) || (a.glyph == u'B' && value == -1);
+    a.komas = !hasAlter || sharpOrFlat ? music::TableValue(a.glyph) : KomasOfAlter(value);
+    return a;
+  }
+  a.semitone = std::abs(value) == 1;
+  a.komas = a.semitone ? music::TableValue(value > 0 ? u'#' : u'B') : KomasOfAlter(value);
+  return a;
+}
+
+Alteration KeyAlteration(double alter, char16_t glyph) {
+  if (glyph == 0) {
+    const bool semitone = std::abs(alter) == 1;
+    if (semitone) return {alter > 0 ? u'#' : u'B', music::TableValue(alter > 0 ? u'#' : u'B'), false};
+    return {0, KomasOfAlter(alter), false};
+  }
+  const int table = music::TableValue(glyph);
+  const double halves = std::round(AlterOfKomas(table) * 2) / 2;
+  if (alter == table || alter == halves || std::abs(alter - AlterOfKomas(table)) < 1e-3) return {glyph, table, false};
+  return {glyph, KomasOfAlter(alter), false};
+}
+
+// The staff positions of the sharps and flats of a traditional key, as a
+// treble staff draws them.
+constexpr std::array<std::pair<int, int>, 7> SharpPlaces = {{{3, 5}, {0, 5}, {4, 5}, {1, 5}, {5, 4}, {2, 5}, {6, 4}}};
+constexpr std::array<std::pair<int, int>, 7> FlatPlaces = {{{6, 4}, {2, 5}, {5, 4}, {1, 5}, {4, 4}, {0, 5}, {3, 4}}};
+
+std::vector<SourceKeyEntry> KeyOf(pugi::xml_node key) {
+  std::vector<SourceKeyEntry> entries;
+  if (pugi::xml_node fifths = key.child("fifths")) {
+    const int n = std::clamp(fifths.text().as_int(), -7, 7);
+    const auto& places = n > 0 ? SharpPlaces : FlatPlaces;
+    const char16_t glyph = n > 0 ? u'#' : u'B';
+    for (int k = 0; k < std::abs(n); ++k)
+      entries.push_back({places[static_cast<std::size_t>(k)].first, places[static_cast<std::size_t>(k)].second, glyph,
+                         music::TableValue(glyph)});
+    return entries;
+  }
+  for (pugi::xml_node child : key.children()) {
+    if (Is(child, "key-step")) {
+      SourceKeyEntry entry;
+      entry.noteName = NoteNameOfStep(child.text().as_string()[0]);
+      if (entry.noteName < 0) continue;
+      pugi::xml_node alter = child.next_sibling("key-alter");
+      pugi::xml_node accidental = alter.next_sibling();
+      const char16_t named = Is(accidental, "key-accidental")
+                                 ? GlyphNamed(accidental.text().as_string(), accidental.attribute("smufl").as_string())
+                                 : char16_t{0};
+      const Alteration a = KeyAlteration(alter.text().as_double(), named);
+      entry.glyph = a.glyph;
+      entry.komas = a.komas;
+      // Where no octave is given, the places of a traditional key.
+      entry.octave = (a.komas > 0 ? SharpPlaces : FlatPlaces)[0].second;
+      for (const auto& [name, octave] : a.komas > 0 ? SharpPlaces : FlatPlaces)
+        if (name == entry.noteName) entry.octave = octave;
+      entries.push_back(entry);
+    }
+  }
+  for (pugi::xml_node octave : key.children("key-octave")) {
+    const int number = octave.attribute("number").as_int();
+    if (number >= 1 && number <= static_cast<int>(entries.size()))
+      entries[static_cast<std::size_t>(number - 1)].octave = octave.text().as_int();
+  }
+  return entries;
+}
+
+bool SameKey(const std::vector<SourceKeyEntry>& a, const std::vector<SourceKeyEntry>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SourceKeyEntry& x, const SourceKeyEntry& y) {
+    return x.noteName == y.noteName && x.glyph == y.glyph && x.komas == y.komas;
+  });
+}
+
+// One measure as read: its items and what its bar lines say.
+struct Measure {
+  std::string number;
+  std::vector<SourceItem> items;
+  bool repeatStart = false;
+  std::optional<std::u16string> endingStart;
+  std::optional<music::BarKind> right;  // an explicit right bar line
+  bool endingStop = false;
+};
+
+class Reader {
+ public:
+  explicit Reader(ImportReport& report) : report_(report) {}
+
+  MusicXmlReading Read(std::string_view bytes) {
+    MusicXmlReading out;
+    pugi::xml_document xml;
+    const pugi::xml_parse_result parsed = xml.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) {
+      out.error = std::string("MusicXML dosyası okunamadı: ") + parsed.description() + " (" +
+                  std::to_string(parsed.offset) + ". bayt).";
+      return out;
+    }
+    pugi::xml_node root = xml.child("score-partwise");
+    if (!root) {
+      out.error = xml.child("score-timewise") ? "Zaman sıralı (timewise) MusicXML okunmuyor; parça sıralı olmalı."
+                                              : "Bu bir MusicXML notası değil (score-partwise yok).";
+      return out;
+    }
+    Header(root);
+    pugi::xml_node part = root.child("part");
+    if (!part) {
+      out.error = "MusicXML dosyasında hiç parti yok.";
+      return out;
+    }
+    for (pugi::xml_node other = part.next_sibling("part"); other; other = other.next_sibling("part"))
+      report_.Add("Yalnız ilk parti alındı; \"" + std::string(other.attribute("id").as_string()) + "\" alınmadı");
+    for (pugi::xml_node measure : part.children("measure")) Read(measure);
+    Assemble();
+    score_.time = time_.value_or(TimeSignature{});
+    out.ok = true;
+    out.score = std::move(score_);
+    return out;
+  }
+
+ private:
+  void Header(pugi::xml_node root) {
+    ExtensionBlock& block = score_.block;
+    block.Title = TextOf(root.child("work").child("work-title"));
+    if (block.Title.empty()) block.Title = TextOf(root.child("movement-title"));
+    pugi::xml_node identification = root.child("identification");
+    for (pugi::xml_node creator : identification.children("creator"))
+      if (std::string_view(creator.attribute("type").as_string()) == "composer") block.Composer = TextOf(creator);
+    for (pugi::xml_node credit : root.children("credit")) {
+      const std::string_view type = credit.child("credit-type").text().as_string();
+      if (type == "title" && block.Title.empty()) block.Title = TextOf(credit.child("credit-words"));
+      if (type == "composer" && block.Composer.empty()) block.Composer = TextOf(credit.child("credit-words"));
+    }
+    for (pugi::xml_node field : identification.child("miscellaneous").children("miscellaneous-field")) {
+      const std::string_view name = field.attribute("name").as_string();
+      if (name == MakamField) block.Makam = TextOf(field);
+      if (name == UsulField) block.Usul = TextOf(field);
+      if (name == FormField) block.Form = TextOf(field);
+      if (name == AhenkField) block.Ahenk = std::clamp(field.text().as_int(), -AhenkLimit, AhenkLimit);
+    }
+  }
+
+  void Read(pugi::xml_node measure) {
+    measures_.emplace_back();
+    Measure& m = measures_.back();
+    m.number = measure.attribute("number").as_string();
+    for (pugi::xml_node child : measure.children()) {
+      if (Is(child, "attributes")) Attributes(child, m);
+      else if (Is(child, "note")) Note(child, m);
+      else if (Is(child, "direction")) Direction(child, m);
+      else if (Is(child, "barline")) Barline(child, m);
+      else if (Is(child, "sound")) Tempo(child.attribute("tempo"), m);
+    }
+  }
+
+  void Attributes(pugi::xml_node attributes, Measure& m) {
+    if (pugi::xml_node divisions = attributes.child("divisions")) divisions_ = std::max(1, divisions.text().as_int());
+    if (pugi::xml_node key = attributes.child("key")) {
+      std::vector<SourceKeyEntry> entries = KeyOf(key);
+      if (!keyRead_) {
+        score_.key = std::move(entries);
+        keyRead_ = true;
+      } else if (!SameKey(entries, score_.key)) {
+        report_.Add("Parça ortasındaki donanım değişikliği alınmadı", m.number);
+      }
+    }
+    if (pugi::xml_node time = attributes.child("time")) {
+      const std::string beats = time.child("beats").text().as_string();
+      const std::string unit = time.child("beat-type").text().as_string();
+      const bool plain = !beats.empty() && !unit.empty() && beats.find_first_not_of("0123456789") == std::string::npos &&
+                         unit.find_first_not_of("0123456789") == std::string::npos;
+      const bool fits = plain && beats.size() <= 2 && unit.size() <= 2;
+      if (!fits) {
+        report_.Add("Ulvo'nun yazamadığı ölçü sayısı (" + beats + "/" + unit + ") alınmadı", m.number);
+      } else {
+        const TimeSignature t{static_cast<int16_t>(std::stoi(beats)), static_cast<int16_t>(std::stoi(unit))};
+        if (!time_) {
+          time_ = t;
+        } else if (!(t == *time_)) {
+          // A change of time in the piece: written over the staff.
+          AddItem(m, Kind::BracketOpen).text = Utf8ToU16(beats + "/" + unit);
+          AddItem(m, Kind::BracketClose);
+        }
+      }
+    }
+  }
+
+  SourceItem& AddItem(Measure& m, Kind kind) {
+    m.items.emplace_back();
+    m.items.back().kind = kind;
+    m.items.back().measure = m.number;
+    return m.items.back();
+  }
+
+  // Whether an element of a note or direction belongs to the first staff
+  // and voice; others are reported.
+  bool FirstVoice(pugi::xml_node node, const std::string& measure) {
+    if (node.child("staff") && node.child("staff").text().as_int() > 1) {
+      report_.Add("Yalnız ilk porte alındı; öteki portelerdekiler alınmadı", measure);
+      return false;
+    }
+    pugi::xml_node voice = node.child("voice");
+    if (!voice) return true;
+    if (voice_.empty()) voice_ = voice.text().as_string();
+    if (voice_ == voice.text().as_string()) return true;
+    if (Is(node, "note")) report_.Add("Yalnız ilk ses alındı; öteki seslerin notaları alınmadı", measure);
+    return false;
+  }
+
+  void Note(pugi::xml_node note, Measure& m) {
+    if (note.child("cue")) return;
+    if (!FirstVoice(note, m.number)) return;
+    if (note.child("chord")) {
+      Chord(note, m);
+      return;
+    }
+    SourceItem& item = AddItem(m, Kind::Note);
+    SourceNote& n = item.note;
+    n.grace = static_cast<bool>(note.child("grace"));
+    pugi::xml_node rest = note.child("rest");
+    n.rest = static_cast<bool>(rest) || static_cast<bool>(note.child("unpitched"));
+    n.hidden = n.rest && std::string_view(note.attribute("print-object").as_string()) == "no";
+    if (note.child("unpitched")) report_.Add("Perdesiz (vurmalı) notalar es olarak alındı", m.number);
+    if (pugi::xml_node pitch = note.child("pitch")) Pitch(pitch, note.child("accidental"), n);
+    if (note.child("accidental") && !n.rest) n.shown = true;
+    n.length = Fraction(note.child("duration").text().as_int(), 4LL * divisions_);
+    const int power = PowerOfType(note.child("type").text().as_string());
+    const bool measureRest = n.rest && std::string_view(rest.attribute("measure").as_string()) == "yes";
+    if (power >= 0 && !measureRest) {
+      n.power = power;
+      n.dots = static_cast<int>(std::distance(note.children("dot").begin(), note.children("dot").end()));
+    }
+    if (pugi::xml_node modification = note.child("time-modification")) {
+      const int actual = modification.child("actual-notes").text().as_int();
+      const int normal = modification.child("normal-notes").text().as_int();
+      if (actual == 3 && normal == 2) n.triplet = true;
+      else report_.Add("Üçleme dışındaki çoklemeler düz süreleriyle yazıldı", m.number);
+    }
+    for (pugi::xml_node tie : note.children("tie")) Tie(tie.attribute("type").as_string(), n);
+    Notations(note, n, m.number);
+    Lyric(note, n, m.number);
+  }
+
+  static void Pitch(pugi::xml_node pitch, pugi::xml_node accidental, SourceNote& n) {
+    n.noteName = std::max(0, NoteNameOfStep(pitch.child("step").text().as_string()[0]));
+    n.octave = pitch.child("octave").text().as_int();
+    const Alteration a = NoteAlteration(pitch.child("alter"), accidental);
+    n.glyph = a.glyph;
+    n.komas = a.komas;
+    n.semitone = a.semitone;
+  }
+
+  static int Height(const SourceNote& n) {
+    return n.octave * music::KomasPerOctave + music::NaturalKomas(n.noteName) + n.komas;
+  }
+
+  // A chord keeps its top note.
+  void Chord(pugi::xml_node note, Measure& m) {
+    report_.Add("Akorlar en üst notalarına indirildi", m.number);
+    if (m.items.empty() || m.items.back().kind != Kind::Note || m.items.back().note.rest) return;
+    SourceNote& held = m.items.back().note;
+    SourceNote other = held;
+    pugi::xml_node pitch = note.child("pitch");
+    if (!pitch) return;
+    Pitch(pitch, note.child("accidental"), other);
+    other.shown = static_cast<bool>(note.child("accidental"));
+    if (Height(other) > Height(held)) held = other;
+  }
+
+  static void Tie(std::string_view type, SourceNote& n) {
+    if (type == "start") n.tieStart = true;
+    if (type == "stop") n.tieStop = true;
+  }
+
+  void Notations(pugi::xml_node note, SourceNote& n, const std::string& measure) {
+    for (pugi::xml_node notations : note.children("notations")) {
+      for (pugi::xml_node mark : notations.children()) {
+        const std::string_view type = mark.attribute("type").as_string();
+        if (Is(mark, "tied")) {
+          Tie(type, n);
+        } else if (Is(mark, "slur")) {
+          if (mark.attribute("number").as_int(1) != 1) continue;
+          if (type == "start") n.slurStart = true;
+          if (type == "stop") n.slurStop = true;
+        } else if (Is(mark, "tuplet")) {
+          if (type == "start") n.tupletStart = true;
+          if (type == "stop") n.tupletStop = true;
+        } else if (Is(mark, "ornaments") || Is(mark, "articulations") || Is(mark, "technical")) {
+          for (pugi::xml_node o : mark.children())
+            report_.Add("Ulvo'da işareti olmayan süslemeler alınmadı (" + std::string(o.name()) + ")", measure);
+        } else if (!Is(mark, "footnote") && !Is(mark, "level")) {
+          report_.Add("Ulvo'da işareti olmayan süslemeler alınmadı (" + std::string(mark.name()) + ")", measure);
+        }
+      }
+    }
+  }
+
+  void Lyric(pugi::xml_node note, SourceNote& n, const std::string& measure) {
+    for (pugi::xml_node lyric : note.children("lyric")) {
+      std::string number = lyric.attribute("number").as_string();
+      if (number.empty()) number = "1";
+      if (verse_.empty()) verse_ = number;
+      if (number != verse_) {
+        report_.Add("Yalnız ilk kıta alındı; öteki kıtaların heceleri alınmadı", measure);
+        continue;
+      }
+      SourceLyric& l = n.lyric;
+      pugi::xml_node extend = lyric.child("extend");
+      const std::string_view extendType = extend.attribute("type").as_string();
+      if (pugi::xml_node text = lyric.child("text")) {
+        l.kind = SourceLyric::Kind::Syllable;
+        l.text = TextOf(text);
+        if (text.next_sibling("text")) report_.Add("Bir notadaki ikinci hece (elision) alınmadı", measure);
+        l.syllabic = SyllabicOf(lyric.child("syllabic").text().as_string());
+        l.extendStart = extend && extendType != "stop";
+      } else if (extend) {
+        l.kind = SourceLyric::Kind::Held;
+        l.extendStop = extendType == "stop";
+      }
+    }
+  }
+
+  void Direction(pugi::xml_node direction, Measure& m) {
+    if (!FirstVoice(direction, m.number)) return;
+    std::u16string words;
+    bool bracketStart = false;
+    bool bracketStop = false;
+    for (pugi::xml_node type : direction.children("direction-type")) {
+      for (pugi::xml_node mark : type.children()) {
+        if (Is(mark, "words")) {
+          words += TextOf(mark);
+        } else if (Is(mark, "bracket")) {
+          const std::string_view t = mark.attribute("type").as_string();
+          bracketStart = bracketStart || t == "start";
+          bracketStop = bracketStop || t == "stop";
+        } else if (Is(mark, "segno")) {
+          AddItem(m, Kind::Sign).sign = 1;
+        } else if (Is(mark, "coda")) {
+          AddItem(m, Kind::Sign).sign = 2;
+        } else if (Is(mark, "metronome")) {
+          Metronome(mark, m);
+        } else {
+          report_.Add("Ulvo'nun tutamadığı işaretler alınmadı (" + std::string(mark.name()) + ")", m.number);
+        }
+      }
+    }
+    if (pugi::xml_node sound = direction.child("sound")) Tempo(sound.attribute("tempo"), m);
+    if (bracketStop) AddItem(m, Kind::BracketClose);
+    if (!bracketStart && words == Utf8ToU16(ThirdSignWords)) {
+      AddItem(m, Kind::Sign).sign = 3;
+    } else if (bracketStart || !words.empty()) {
+      AddItem(m, Kind::BracketOpen).text = words;
+      // Words alone stand over the staff without a bracket to hold.
+      if (!bracketStart) AddItem(m, Kind::BracketClose);
+    }
+  }
+
+  void Metronome(pugi::xml_node metronome, Measure& m) {
+    const int power = PowerOfType(metronome.child("beat-unit").text().as_string());
+    const double perMinute = metronome.child("per-minute").text().as_double();
+    if (power < 0 || perMinute <= 0) return;
+    const int dots = static_cast<int>(std::distance(metronome.children("beat-unit-dot").begin(),
+                                                    metronome.children("beat-unit-dot").end()));
+    const double quarters = 4.0 / (1 << power) * (2.0 - 1.0 / (1 << dots));
+    SetTempo(perMinute * quarters, m);
+  }
+
+  void Tempo(pugi::xml_attribute tempo, Measure& m) {
+    if (tempo && tempo.as_double() > 0) SetTempo(tempo.as_double(), m);
+  }
+
+  // Quarters a minute: the first sets the piece's tempo, a later other one is reported.
+  void SetTempo(double quarters, Measure& m) {
+    if (tempo_) {
+      if (std::abs(*tempo_ - quarters) > 1e-6) report_.Add("Parça ortasındaki tempo değişikliği alınmadı", m.number);
+      return;
+    }
+    tempo_ = quarters;
+  }
+
+  void Barline(pugi::xml_node barline, Measure& m) {
+    const bool left = std::string_view(barline.attribute("location").as_string()) == "left";
+    pugi::xml_node repeat = barline.child("repeat");
+    const std::string_view direction = repeat.attribute("direction").as_string();
+    if (barline.child("segno")) AddItem(m, Kind::Sign).sign = 1;
+    if (barline.child("coda")) AddItem(m, Kind::Sign).sign = 2;
+    pugi::xml_node ending = barline.child("ending");
+    const std::string_view endingType = ending.attribute("type").as_string();
+    if (left) {
+      m.repeatStart = m.repeatStart || direction == "forward";
+      if (ending && endingType == "start") {
+        std::u16string text = TextOf(ending);
+        if (text.empty()) text = Utf8ToU16(std::string(ending.attribute("number").as_string()) + ".");
+        m.endingStart = text;
+      }
+      return;
+    }
+    if (ending && (endingType == "stop" || endingType == "discontinue")) m.endingStop = true;
+    const std::string_view style = barline.child("bar-style").text().as_string();
+    if (direction == "backward") m.right = music::BarKind::RepeatEnd;
+    else if (style == "light-heavy" || style == "heavy") m.right = music::BarKind::Final;
+    else if (style == "light-light" || style == "heavy-heavy" || style == "heavy-light") m.right = music::BarKind::Double;
+    else if (!style.empty() && style != "none") m.right = music::BarKind::Single;
+  }
+
+  // The measures as one stream: the bar symbols between them from their bar lines.
+  void Assemble() {
+    for (std::size_t k = 0; k < measures_.size(); ++k) {
+      Measure& m = measures_[k];
+      auto add = [&](Kind kind) -> SourceItem& {
+        score_.items.emplace_back();
+        score_.items.back().kind = kind;
+        score_.items.back().measure = m.number;
+        return score_.items.back();
+      };
+      if (m.repeatStart) add(Kind::Bar).bar = music::BarKind::RepeatStart;
+      if (m.endingStart) add(Kind::BracketOpen).text = *m.endingStart;
+      for (SourceItem& item : m.items) score_.items.push_back(std::move(item));
+      const bool last = k + 1 == measures_.size();
+      if (m.right) add(Kind::Bar).bar = *m.right;
+      else if (!last && !measures_[k + 1].repeatStart) add(Kind::Bar).bar = music::BarKind::Single;
+      if (m.endingStop) add(Kind::BracketClose);
+    }
+    if (tempo_) {
+      const double beats = *tempo_ * time_.value_or(TimeSignature{}).BeatUnit / 4.0;
+      const int rounded = static_cast<int>(std::lround(beats));
+      score_.block.Tempo = std::clamp(rounded, TempoLowest, TempoHighest);
+      if (rounded != score_.block.Tempo) report_.Add("Tempo " + std::to_string(rounded) + " Ulvo'nun sınırları dışında");
+    }
+  }
+
+  ImportReport& report_;
+  SourceScore score_;
+  std::vector<Measure> measures_;
+  int divisions_ = 1;
+  bool keyRead_ = false;
+  std::optional<TimeSignature> time_;
+  std::optional<double> tempo_;  // quarters a minute
+  std::string voice_;
+  std::string verse_;
+};
+
+}  // namespace
+
+MusicXmlReading ReadMusicXml(std::string_view bytes, ImportReport& report) { return Reader(report).Read(bytes); }
+
+}  // namespace ulvo::interchange

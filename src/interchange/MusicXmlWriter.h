@@ -1,0 +1,25 @@
+#pragma once
+// The score as MusicXML 4.0, partwise, uncompressed: one part, one measure
+// per bar symbol, the key as a non-traditional key (step, alter, accidental
+// and octave of each entry), every note's alter from its komas (komas x
+// 12/53) and each written accidental by its MusicXML name with its SMuFL
+// glyph; durations, dots, rests, triplets, ties and slurs as the music model
+// reads them, grace notes, beams as the page draws them, bar lines, repeats
+// and endings, signs, bracket texts, the title block, the lyrics and the tempo.
+#include <string>
+
+#include "score/Document.h"
+
+namespace ulvo::interchange {
+
+struct MusicXmlOptions {
+  // Off: "#" and "B" are written with alter +1 and -1 and every key-alter as
+  // the nearest multiple of 0.5, which MuseScore 3 needs to keep them (it
+  // drops a sharp or flat whose alter is not whole and refuses other
+  // key-alters). On: every alter exactly as its komas give it.
+  bool exactAlters = false;
+};
+
+std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options = {});
+
+}  // namespace ulvo::interchange

@@ -1,0 +1,25 @@
+#include "interchange/OpenScore.h"
+
+#include "document/DocumentCommands.h"
+#include "interchange/ScoreFiles.h"
+
+namespace ulvo::interchange {
+
+bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title) {
+  if (InputFormat(path) == ScoreFormat::Ulvo) return OpenDocumentAt(L, path, title);
+  ScoreReading read = ReadScoreFile(path);
+  if (!read.ok) {
+    L.platform.Message(read.error);
+    return false;
+  }
+  TakeDocument(L, std::move(read.file), "", "");
+  L.doc.Modified = true;
+  if (!read.report.empty()) {
+    std::string message = "Ulvo'nun tutamadıkları:";
+    for (const std::string& line : read.report) message += "\n" + line;
+    L.platform.Message(message);
+  }
+  return true;
+}
+
+}  // namespace ulvo::interchange

@@ -1,0 +1,234 @@
+#include "interchange/ScoreFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+#include "document/PageLimit.h"
+#include "interchange/DocumentMusic.h"
+#include "interchange/MidiFileWriter.h"
+#include "interchange/Mu2Reader.h"
+#include "interchange/MusicXmlReader.h"
+#include "interchange/MxlArchive.h"
+#include "interchange/ScoreBuilder.h"
+#include "music/PlaybackOrder.h"
+#include "score/Codepage.h"
+
+namespace ulvo::interchange {
+
+namespace {
+
+// Far beyond any score in these formats; a larger file is not read into memory.
+constexpr std::streamoff MaxInputBytes = 64 << 20;
+
+std::string Extension(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  std::string ext(path.substr(dot));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+// The imported score as a file, with the page limit it needs.
+ScoreReading Imported(const SourceScore& source, ImportReport& report) {
+  ScoreReading out;
+  out.file = BuildScore(source, report);
+  out.imported = true;
+  if (out.file.ScoreText.size() > static_cast<std::size_t>(MaxScoreLength)) {
+    out.error = "Dönüştürülen nota metni " + std::to_string(out.file.ScoreText.size()) +
+                " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
+    return out;
+  }
+  out.file.Extension.PageLimit = LayOutQuietly(DocumentOf(out.file)).pages <= 1;
+  out.report = report.Lines();
+  out.ok = true;
+  return out;
+}
+
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "\"" + path + "\" açılamadı: " + std::strerror(errno) + ".";
+    return false;
+  }
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size > MaxInputBytes) {
+    error = "\"" + path + "\" okunamadı: bir nota dosyası olamayacak kadar büyük ya da bir dosya değil.";
+    return false;
+  }
+  in.seekg(0);
+  bytes.assign(static_cast<std::size_t>(size), '\0');
+  if (!in.read(bytes.data(), size)) {
+    error = "\"" + path + "\" okunamadı.";
+    return false;
+  }
+  return true;
+}
+
+// Bytes to a new file beside path, renamed over it only when complete.
+bool WriteWhole(const std::string& path, std::string_view bytes, std::string& error) {
+  const std::string temporary = path + ".~" + std::to_string(::getpid());
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  bool ok = file != nullptr;
+  int err = errno;
+  if (ok && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    err = errno;
+    ok = false;
+  }
+  if (file != nullptr && std::fclose(file) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    if (file != nullptr) std::remove(temporary.c_str());
+    error = "\"" + path + "\" yazılamadı: " + std::strerror(err) + ".";
+  }
+  return ok;
+}
+
+}  // namespace
+
+ScoreFormat InputFormat(std::string_view path) {
+  const std::string ext = Extension(path);
+  if (ext == ".musicxml" || ext == ".xml") return ScoreFormat::MusicXml;
+  if (ext == ".mxl") return ScoreFormat::CompressedMusicXml;
+  if (ext == ".mu2") return ScoreFormat::EventFile;
+  return ScoreFormat::Ulvo;
+}
+
+std::optional<ScoreFormat> OutputFormat(std::string_view path) {
+  const std::string ext = Extension(path);
+  if (ext == ".musicxml") return ScoreFormat::MusicXml;
+  if (ext == ".mxl") return ScoreFormat::CompressedMusicXml;
+  if (ext == ".mid") return ScoreFormat::Midi;
+  if (ext == ".ulv") return ScoreFormat::Ulvo;
+  return std::nullopt;
+}
+
+ScoreReading ReadScore(std::string_view bytes, ScoreFormat format) {
+  ScoreReading out;
+  ImportReport report;
+  switch (format) {
+    case ScoreFormat::Ulvo:
+    case ScoreFormat::Midi: {
+      ReadOutcome read = ParseDocument(bytes);
+      out.ok = read.ok;
+      out.error = std::move(read.error);
+      out.file = std::move(read.file);
+      return out;
+    }
+    case ScoreFormat::CompressedMusicXml: {
+      const MxlContent content = UnpackMxl(bytes);
+      if (!content.ok) {
+        out.error = content.error;
+        return out;
+      }
+      return ReadScore(content.musicXml, ScoreFormat::MusicXml);
+    }
+    case ScoreFormat::MusicXml: {
+      MusicXmlReading read = ReadMusicXml(bytes, report);
+      if (!read.ok) {
+        out.error = std::move(read.error);
+        return out;
+      }
+      return Imported(read.score, report);
+    }
+    case ScoreFormat::EventFile: {
+      Mu2Reading read = ReadMu2(bytes, report);
+      if (!read.ok) {
+        out.error = std::move(read.error);
+        return out;
+      }
+      return Imported(read.score, report);
+    }
+  }
+  return out;
+}
+
+ScoreReading ReadScoreFile(const std::string& path) {
+  const ScoreFormat format = InputFormat(path);
+  if (format == ScoreFormat::Ulvo) {
+    ReadOutcome read = ReadDocumentFile(path);
+    return {read.ok, std::move(read.error), std::move(read.file), false, {}};
+  }
+  ScoreReading out;
+  std::string bytes;
+  if (!ReadBytes(path, bytes, out.error)) return out;
+  out = ReadScore(bytes, format);
+  if (!out.ok) out.error = "\"" + path + "\" açılamadı. " + out.error;
+  return out;
+}
+
+Document DocumentOf(const ScoreFile& file) {
+  Document doc;
+  doc.KeySignature = file.KeySignature;
+  doc.TimeSignature = file.TimeSignature;
+  doc.ScoreText = file.ScoreText;
+  doc.Extension = file.Extension;
+  doc.UpdateLineSlots();
+  return doc;
+}
+
+EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOptions& options) {
+  EncodedScore out;
+  switch (format) {
+    case ScoreFormat::Ulvo:
+      if (!EncodeWindows1254(doc.ScoreText)) {
+        out.error = "Nota metninde Windows-1254 kod sayfasının saklayamadığı bir karakter var.";
+        return out;
+      }
+      out.bytes = EncodeDocument(doc);
+      break;
+    case ScoreFormat::MusicXml:
+      out.bytes = MusicXmlText(doc, options.musicXml);
+      break;
+    case ScoreFormat::CompressedMusicXml:
+      out.bytes = PackMxl(MusicXmlText(doc, options.musicXml));
+      if (out.bytes.empty()) {
+        out.error = "Sıkıştırılmış MusicXML arşivi yapılamadı.";
+        return out;
+      }
+      break;
+    case ScoreFormat::Midi: {
+      const music::Music m = MusicOf(doc);
+      PlaySettings settings;
+      settings.ahenk = doc.Extension.Ahenk;
+      settings.tempo = TempoOf(doc);
+      settings.time = doc.TimeSignature;
+      out.bytes = MidiFileBytes(Perform(m, music::PlaybackOrder(m), settings));
+      break;
+    }
+    case ScoreFormat::EventFile:
+      out.error = "Olay dosyası (.mu2) yazılamaz; yalnız okunur.";
+      return out;
+  }
+  out.ok = true;
+  return out;
+}
+
+bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error) {
+  const std::optional<ScoreFormat> format = OutputFormat(path);
+  if (!format) {
+    error = "\"" + path + "\" yazılamadı: uzantısı .musicxml, .mxl, .mid ya da .ulv olmalı.";
+    return false;
+  }
+  if (*format == ScoreFormat::Ulvo) return WriteDocumentFile(doc, path, error);
+  const EncodedScore encoded = EncodeScore(doc, *format, options);
+  if (!encoded.ok) {
+    error = "\"" + path + "\" yazılamadı: " + encoded.error;
+    return false;
+  }
+  return WriteWhole(path, encoded.bytes, error);
+}
+
+}  // namespace ulvo::interchange

@@ -1,0 +1,114 @@
+// Imports of a MusicXML score and of an event file that use every
+// accidental, a key, a tie, a triplet, a grace note and lyrics: the text,
+// the Koma entries and the pitches they sound (from the MIDI export), and
+// the report of what a score's text cannot hold.
+#include <gtest/gtest.h>
+
+#include "InterchangeFixtures.h"
+#include "interchange/Spelling.h"
+#include "score/Utf.h"
+
+namespace ulvo::interchange {
+namespace {
+
+using namespace testing;
+
+struct Expected {
+  const char* file;
+  ScoreFormat format;
+  std::u16string text;
+  KeySignature key;
+  std::u16string koma;
+  std::u16string lyrics;
+  std::vector<int> komas;  // every sounded note, above C4
+  std::vector<std::string> report;
+};
+
+TEST(Import, EveryAccidentalWithItsExactKomas) {
+  const std::vector<Expected> cases = {
+      {"every-accidental.musicxml", ScoreFormat::MusicXml, u"4T$4d*4r#4m/+4L=4L-4Mb4S/B4T0F(4S4S)(8L8T8d3!",
+       Key({{u'-', u'T'}, {u'#', u'f'}}), u"-M:-2", u"Al-dan-ma dün-ya_ nın",
+       {48, 61, 67, 75, 41, 40, 16, 27, 44, 26, 31, 40, 44, 53}, {}},
+      {"every-accidental.mu2", ScoreFormat::EventFile, u"4L4T$4d*4r/4f+4L-4Mb4S/B4T0F(2S8S)8?/(8L8T8d3+4Lb4r=4L!",
+       Key({{u'-', u'T'}, {u'#', u'f'}}), u"-M:-2 bR:-3", u"Al-dan-ma dün-ya",
+       {40, 48, 61, 67, 79, 41, 16, 27, 44, 26, 31, 40, 48, 53, 41, 59, 40},
+       {"Söz yazarı (Ziver Paşa) alınmadı.", "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 4."}},
+  };
+  for (const Expected& c : cases) {
+    const ScoreReading read = Import(Fixture(c.file), c.format);
+    EXPECT_TRUE(read.imported);
+    EXPECT_EQ(U16ToUtf8(read.file.ScoreText), U16ToUtf8(c.text)) << c.file;
+    EXPECT_EQ(read.file.KeySignature, c.key) << c.file;
+    EXPECT_EQ(U16ToUtf8(read.file.Extension.Koma), U16ToUtf8(c.koma)) << c.file;
+    EXPECT_EQ(U16ToUtf8(read.file.Extension.Lyrics), U16ToUtf8(c.lyrics)) << c.file;
+    EXPECT_EQ(SoundedKomas(DocumentOf(read.file)), c.komas) << c.file;
+    EXPECT_EQ(read.report, c.report) << c.file;
+    EXPECT_TRUE(read.file.Extension.PageLimit) << c.file;
+  }
+}
+
+TEST(Import, TheTitleBlockAndTheTempoComeIn) {
+  const ExtensionBlock xml = Import(Fixture("every-accidental.musicxml"), ScoreFormat::MusicXml).file.Extension;
+  EXPECT_EQ(U16ToUtf8(xml.Title + u"|" + xml.Composer), "Deneme|Ulvo");
+  EXPECT_EQ(xml.Tempo, 72);
+  const ExtensionBlock mu2 = Import(Fixture("every-accidental.mu2"), ScoreFormat::EventFile).file.Extension;
+  EXPECT_EQ(U16ToUtf8(mu2.Makam + u"|" + mu2.Usul + u"|" + mu2.Form + u"|" + mu2.Composer),
+            "Uşşak|Sofyan|Şarkı|Hacı Arif Bey");
+  EXPECT_EQ(mu2.Tempo, 80);
+}
+
+TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
+  const ScoreReading read = Import(Fixture("losses.musicxml"), ScoreFormat::MusicXml);
+  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "4m4Y/[3/4\"]4r4m4f/4s");
+  EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
+  EXPECT_EQ(U16ToUtf8(read.file.Extension.Title), "Saba (Peşrev) ?");
+  EXPECT_EQ(read.report, (std::vector<std::string>{
+                             "Yalnız ilk parti alındı; \"P2\" alınmadı.",
+                             "Akorlar en üst notalarına indirildi: ölçü 1.",
+                             "Yalnız ilk ses alındı; öteki seslerin notaları alınmadı: ölçü 1.",
+                             "Parça ortasındaki donanım değişikliği alınmadı: ölçü 2.",
+                             "Üçleme dışındaki çoklemeler düz süreleriyle yazıldı: ölçü 2.",
+                             "Yalnız ilk kıta alındı; öteki kıtaların heceleri alınmadı: ölçü 2.",
+                             "Ulvo'da işareti olmayan süslemeler alınmadı (trill-mark): ölçü 2.",
+                             "Ulvo'nun yazamadığı ölçü sayısı (120/8) alınmadı: ölçü 3.",
+                             "Windows-1254'ün tutamadığı karakterler \"?\" oldu: ölçü 2.",
+                             "Portenin dışındaki notalar oktav kaydırılarak yazıldı: ölçü 1.",
+                         }));
+}
+
+// The corpus's koma suffixes as glyphs: the nearest within two komas, a
+// Koma value where it differs, else the neighbouring letter.
+TEST(Import, KomaSuffixesAsGlyphs) {
+  struct Suffix {
+    int komas;
+    char16_t glyph;
+    int noteName;  // of B4
+    int value;
+  };
+  const std::vector<Suffix> table = {
+      {-1, u'-', 6, -1}, {-2, u'-', 6, -2}, {-3, u'b', 6, -3}, {-4, u'b', 6, -4}, {-5, u'B', 6, -5},
+      {-6, u'B', 6, -6}, {-7, u'B', 6, -7}, {-8, u'+', 5, 1},  {-9, u'=', 5, 0},  {1, u'+', 6, 1},
+      {2, u'+', 6, 2},   {3, u'#', 6, 3},   {4, u'#', 6, 4},   {5, u'*', 6, 5},   {6, u'*', 6, 6},
+      {7, u'$', 6, 7},   {8, u'$', 6, 8},   {9, u'$', 6, 9},
+  };
+  for (const Suffix& s : table) {
+    const Spelling spelled = Spell(6, 4, s.komas);
+    EXPECT_EQ(spelled.glyph, s.glyph) << s.komas;
+    EXPECT_EQ(spelled.noteName, s.noteName) << s.komas;
+    EXPECT_EQ(spelled.komas, s.value) << s.komas;
+  }
+}
+
+TEST(Import, BrokenFilesAreRefusedWithAReason) {
+  for (const auto& [bytes, format] : {std::pair<std::string, ScoreFormat>{"<score-partwise><part-list>", ScoreFormat::MusicXml},
+                                      {"<score-timewise version=\"4.0\"/>", ScoreFormat::MusicXml},
+                                      {"not a zip", ScoreFormat::CompressedMusicXml},
+                                      {"Kod\tNota53\tPay\tPayda\n9\tXa4\t1\t4\n", ScoreFormat::EventFile}}) {
+    const ScoreReading read = ReadScore(bytes, format);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.empty()) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace ulvo::interchange

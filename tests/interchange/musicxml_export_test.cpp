@@ -1,0 +1,187 @@
+// The MusicXML export: each accidental's alter, name and SMuFL glyph (with
+// MuseScore's whole alters and with exact ones), the key as a
+// non-traditional key, and a score using everything that is well-formed
+// (xmllint) with its elements in MusicXML 4.0's order and every required
+// child present.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <cstring>
+
+#include "InterchangeFixtures.h"
+#include "interchange/MxlArchive.h"
+
+namespace ulvo::interchange {
+namespace {
+
+using namespace testing;
+
+struct Written {
+  std::string step, alter, accidental, smufl;
+  bool operator==(const Written&) const = default;
+};
+
+std::vector<Written> Notes(const Document& doc, bool exact) {
+  ExportOptions options;
+  options.musicXml.exactAlters = exact;
+  const pugi::xml_document xml = Parse(EncodeScore(doc, ScoreFormat::MusicXml, options).bytes);
+  std::vector<Written> out;
+  for (pugi::xpath_node n : xml.select_nodes("//note[pitch]")) {
+    const pugi::xml_node note = n.node();
+    out.push_back({note.child("pitch").child("step").text().as_string(),
+                   note.child("pitch").child("alter").text().as_string(), note.child("accidental").text().as_string(),
+                   note.child("accidental").attribute("smufl").as_string()});
+  }
+  return out;
+}
+
+TEST(MusicXmlExport, EveryAccidentalByItsNameGlyphAndAlter) {
+  const Document doc = Doc(u"$4T*4T#4T+4T=4T-4T/b4TB4T/#4T", {}, [] {
+    ExtensionBlock block;
+    block.Koma = u"#T:+3";  // a Koma value wins over the table's
+    return block;
+  }());
+  const std::vector<Written> whole = {
+      {"B", "1.8113", "slash-sharp", "accidentalBuyukMucennebSharp"},
+      {"B", "1.1321", "slash-quarter-sharp", "accidentalKucukMucennebSharp"},
+      {"B", "1", "sharp", "accidentalBakiyeSharp"},
+      {"B", "0.2264", "quarter-sharp", "accidentalKomaSharp"},
+      {"B", "", "natural", "accidentalNatural"},
+      {"B", "-0.2264", "quarter-flat", "accidentalKomaFlat"},
+      {"B", "-0.9057", "slash-flat", "accidentalBakiyeFlat"},
+      {"B", "-1", "flat", "accidentalKucukMucennebFlat"},
+      {"B", "1", "sharp", "accidentalBakiyeSharp"},
+  };
+  EXPECT_EQ(Notes(doc, false), whole);
+  std::vector<Written> exact = whole;
+  exact[2].alter = "0.6792";  // +3 komas
+  exact[7].alter = "-1.1321";
+  exact[8].alter = "0.6792";
+  EXPECT_EQ(Notes(doc, true), exact);
+}
+
+TEST(MusicXmlExport, TheKeyAsStepsAltersAccidentalsAndOctaves) {
+  ExtensionBlock block;
+  block.Koma = u"-T:-2";
+  const Document doc = Doc(u"4T", Key({{u'-', u'T'}, {u'#', u'f'}, {u'*', u'd'}, {u'+', u'S'}}), block);
+  for (const auto& [exact, alters] : {std::pair{false, std::vector<std::string>{"-0.5", "1", "1", "0"}},
+                                      std::pair{true, std::vector<std::string>{"-0.4528", "0.9057", "1.1321", "0.2264"}}}) {
+    ExportOptions options;
+    options.musicXml.exactAlters = exact;
+    const pugi::xml_document xml = Parse(EncodeScore(doc, ScoreFormat::MusicXml, options).bytes);
+    const pugi::xml_node key = xml.select_node("//attributes/key").node();
+    std::string shape;
+    for (pugi::xml_node child : key.children()) shape += std::string(child.name()) + "=" + child.text().as_string() + " ";
+    EXPECT_EQ(shape, "key-step=B key-alter=" + alters[0] + " key-accidental=quarter-flat key-step=F key-alter=" +
+                         alters[1] + " key-accidental=sharp key-step=C key-alter=" + alters[2] +
+                         " key-accidental=slash-quarter-sharp key-step=G key-alter=" + alters[3] +
+                         " key-accidental=quarter-sharp key-octave=4 key-octave=5 key-octave=5 key-octave=4 ");
+  }
+}
+
+// The children MusicXML 4.0 allows in each element, in their order (an
+// element may repeat or be left out), and the children it requires ("a|b":
+// one of them).
+const std::map<std::string, std::vector<std::string>> Order = {
+    {"score-partwise", {"work", "movement-number", "movement-title", "identification", "defaults", "credit", "part-list", "part"}},
+    {"work", {"work-number", "work-title", "opus"}},
+    {"identification", {"creator", "rights", "encoding", "source", "relation", "miscellaneous"}},
+    {"credit", {"credit-type", "link", "bookmark", "credit-image", "credit-words", "credit-symbol"}},
+    {"part-list", {"part-group", "score-part"}},
+    {"score-part", {"identification", "part-link", "part-name", "part-name-display", "part-abbreviation",
+                    "part-abbreviation-display", "group", "score-instrument", "player", "midi-device", "midi-instrument"}},
+    {"attributes", {"footnote", "level", "divisions", "key", "time", "staves", "part-symbol", "instruments", "clef",
+                    "staff-details", "transpose", "for-part", "directive", "measure-style"}},
+    {"time", {"beats", "beat-type"}},
+    {"clef", {"sign", "line", "clef-octave-change"}},
+    {"note", {"grace", "chord", "pitch", "unpitched", "rest", "duration", "tie", "instrument", "footnote", "level",
+              "voice", "type", "dot", "accidental", "time-modification", "stem", "notehead", "notehead-text", "staff",
+              "beam", "notations", "lyric", "play", "listen"}},
+    {"pitch", {"step", "alter", "octave"}},
+    {"time-modification", {"actual-notes", "normal-notes", "normal-type", "normal-dot"}},
+    {"lyric", {"syllabic", "text", "elision", "extend", "laughing", "humming", "end-line", "end-paragraph"}},
+    {"direction", {"direction-type", "offset", "footnote", "level", "voice", "staff", "sound", "listening"}},
+    {"metronome", {"beat-unit", "beat-unit-dot", "per-minute"}},
+    {"barline", {"bar-style", "footnote", "level", "wavy-line", "segno", "coda", "fermata", "ending", "repeat"}},
+    {"part", {"measure"}},
+};
+const std::map<std::string, std::vector<std::string>> Required = {
+    {"score-partwise", {"part-list", "part"}}, {"part-list", {"score-part"}}, {"score-part", {"part-name"}},
+    {"credit", {"credit-words"}}, {"part", {"measure"}}, {"time", {"beats", "beat-type"}}, {"clef", {"sign"}},
+    {"note", {"pitch|rest|unpitched"}}, {"pitch", {"step", "octave"}}, {"direction", {"direction-type"}},
+    {"time-modification", {"actual-notes", "normal-notes"}}, {"lyric", {"text|extend"}},
+    {"metronome", {"beat-unit", "per-minute"}}, {"encoding", {}}, {"key", {}},
+};
+
+void CheckElement(pugi::xml_node element, const std::string& path) {
+  const std::string name = element.name();
+  std::vector<std::string> children;
+  for (pugi::xml_node child : element.children())
+    if (child.type() == pugi::node_element) children.emplace_back(child.name());
+  if (auto order = Order.find(name); order != Order.end()) {
+    std::size_t at = 0;
+    for (const std::string& child : children) {
+      const auto found = std::find(order->second.begin(), order->second.end(), child);
+      ASSERT_NE(found, order->second.end()) << path << ": <" << child << "> has no place in <" << name << ">";
+      const auto index = static_cast<std::size_t>(found - order->second.begin());
+      if (name != "time") {
+        EXPECT_GE(index, at) << path << ": <" << child << "> out of order in <" << name << ">";
+      }
+      at = index;
+    }
+  }
+  if (auto required = Required.find(name); required != Required.end()) {
+    for (const std::string& alternatives : required->second) {
+      EXPECT_TRUE(std::any_of(children.begin(), children.end(), [&](const std::string& c) {
+        return ("|" + alternatives + "|").find("|" + c + "|") != std::string::npos;
+      })) << path << ": <" << name << "> lacks <" << alternatives << ">";
+    }
+  }
+  if (name == "note" && !element.child("grace")) {
+    EXPECT_TRUE(element.child("duration")) << path;
+  }
+  if (name == "key") {
+    // Traditional: fifths alone. Non-traditional: step, alter and an optional
+    // accidental for each entry, then the octaves.
+    std::string shape;
+    for (const std::string& c : children) shape += c + " ";
+    std::string entries = shape;
+    for (const char* entry : {"key-step key-alter key-accidental ", "key-step key-alter ", "key-octave "})
+      for (std::size_t at; (at = entries.find(entry)) != std::string::npos;) entries.erase(at, std::strlen(entry));
+    const bool octavesLast = shape.find("key-octave") == std::string::npos ||
+                             shape.rfind("key-step") < shape.find("key-octave");
+    EXPECT_TRUE(shape == "fifths " || (entries.empty() && octavesLast && !shape.empty())) << path << ": " << shape;
+  }
+  int k = 0;
+  for (pugi::xml_node child : element.children())
+    if (child.type() == pugi::node_element) CheckElement(child, path + "/" + child.name() + "[" + std::to_string(++k) + "]");
+}
+
+TEST(MusicXmlExport, AScoreOfEverythingIsWellFormedAndInOrder) {
+  ExtensionBlock block;
+  block.Title = u"Aldanma Dünyanın";
+  block.Composer = u"Hacı Arif Bey";
+  block.Makam = u"Uşşak";
+  block.Ahenk = 2;
+  block.Lyrics = u"Al-dan_ ma* dün-ya-nın";
+  const Document doc = Doc(u"{$(4T8S.7S)/(8?8S8L3#0S4L|[1.\"4T}][2.\"=4T/]«4d[Nakarat\"8d8r8m8f'8s8l5d5d5d5d]»©6?0?1L!",
+                           Key({{u'-', u'T'}, {u'#', u'f'}}), block, {9, 8});
+  const std::string xml = EncodeScore(doc, ScoreFormat::MusicXml).bytes;
+  const pugi::xml_document parsed = Parse(xml);
+  CheckElement(parsed.document_element(), "score-partwise");
+
+  const auto file = std::filesystem::temp_directory_path() / ("ulvo-export-" + std::to_string(::getpid()) + ".musicxml");
+  std::ofstream(file, std::ios::binary) << xml;
+  EXPECT_EQ(std::system(("xmllint --noout --nonet '" + file.string() + "'").c_str()), 0);
+  std::filesystem::remove(file);
+
+  // The compressed form holds the same score, named by its container.
+  const MxlContent unpacked = UnpackMxl(EncodeScore(doc, ScoreFormat::CompressedMusicXml).bytes);
+  ASSERT_TRUE(unpacked.ok) << unpacked.error;
+  EXPECT_EQ(unpacked.musicXml, xml);
+}
+
+}  // namespace
+}  // namespace ulvo::interchange
