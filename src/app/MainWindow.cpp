@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
     };
   };
   if (name == "mnuDYeni") return [this] { ReplaceDocument(&NewDocument); };
-  if (name == "mnuDAc") return [this] { ReplaceDocument(&OpenDocument); };
+  if (name == "mnuDAc") return [this] { ReplaceDocument(&interchange::OpenScore); };
   if (name == "mnuDSakla") return redraw(&SaveDocument);
   if (name == "mnuDIsim") return redraw(&SaveUnderName);
   if (name == "mnuDYaz") return redraw(&PrintScore);
@@ -150,7 +151,7 @@ void MainWindow::FirstActivation() {
       // The name keeps the system's bytes; only the caption decodes it.
       const QByteArray path = QByteArray::fromStdString(startupPath_);
       const QByteArray absolute = path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path;
-      opened = OpenDocumentAt(*layout_, absolute.toStdString(),
+      opened = interchange::OpenScoreAt(*layout_, absolute.toStdString(),
                               QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)).toStdString());
     }
     if (!opened) NewDocument(*layout_);

@@ -20,6 +20,7 @@
 #include "document/DocumentCommands.h"
 #include "edit/PagePoints.h"
 #include "score/NoteDuration.h"
+#include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
 #include "walk/QuietWalk.h"
 
@@ -261,7 +262,8 @@ void MainWindow::OpenRecent(const QString& path) {
     return;
   }
   if (!AskToSave(*layout_)) return;
-  if (OpenDocumentAt(*layout_, path.toStdString(), QFileInfo(path).fileName().toStdString())) editor_->ClearHistory();
+  if (interchange::OpenScoreAt(*layout_, path.toStdString(), QFileInfo(path).fileName().toStdString()))
+    editor_->ClearHistory();
   notedPath_.clear();  // to the front again
   ShowPage();
 }

@@ -24,6 +24,9 @@ namespace {
 const QString FileFilter = QStringLiteral("Ulvo (*.ulv)");
 // Files saved under a name without the extension show up in the Aç dialog too.
 const QString AllFilesFilter = QStringLiteral("Tüm dosyalar (*)");
+// Scores of other programs and of the makam corpus, brought in when opened.
+const QString MusicXmlFilter = QStringLiteral("MusicXML (*.musicxml *.xml *.mxl)");
+const QString EventFileFilter = QStringLiteral("Olay dosyası (*.mu2)");
 // Message boxes wide enough for their caption and a sentence on one line.
 constexpr int MessageMinimumWidth = 360;
 
@@ -82,7 +85,7 @@ Answer QtPlatform::Ask(std::string_view question) {
 
 FileChoice QtPlatform::ChooseFileToOpen() {
   QFileDialog dialog(Owner(), QStringLiteral("Aç"));
-  dialog.setNameFilters({FileFilter, AllFilesFilter});
+  dialog.setNameFilters({FileFilter, MusicXmlFilter, EventFileFilter, AllFilesFilter});
   dialog.selectNameFilter(FileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The name is taken as typed; a file that is not there fails on reading.

@@ -22,4 +22,15 @@ bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title) {
   return true;
 }
 
+bool OpenScore(Layout& L) {
+  if (!AskToSave(L)) return false;
+  const FileChoice choice = L.platform.ChooseFileToOpen();
+  if (choice.outcome == DialogOutcome::Cancelled) return false;
+  if (choice.outcome == DialogOutcome::Failed) {
+    L.platform.Message(choice.error);
+    return false;
+  }
+  return OpenScoreAt(L, choice.path, choice.title);
+}
+
 }  // namespace ulvo::interchange

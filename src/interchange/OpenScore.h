@@ -12,5 +12,8 @@ namespace ulvo::interchange {
 // Opens the file at path (after the open dialog; the caller has asked to
 // save). False when it could not be read (the message shown).
 bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title);
+// The Aç command: asks to save, shows the open dialog (Ulvo, MusicXML and
+// event files), opens the file chosen. False when nothing was opened.
+bool OpenScore(Layout& L);
 
 }  // namespace ulvo::interchange

@@ -268,7 +268,8 @@ TEST_F(EditorWindowTest, OpenOffersAllFilesAndRecentFilesComeBackOrGo) {
   Item("mnuDIsim").trigger();
   ASSERT_TRUE(QFile::exists(chosenPath));  // the name exactly as typed
   Item("mnuDAc").trigger();
-  EXPECT_EQ(filters, (QStringList{QStringLiteral("Ulvo (*.ulv)"), QStringLiteral("Tüm dosyalar (*)")}));
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("Ulvo (*.ulv)"), QStringLiteral("MusicXML (*.musicxml *.xml *.mxl)"),
+                                  QStringLiteral("Olay dosyası (*.mu2)"), QStringLiteral("Tüm dosyalar (*)")}));
   EXPECT_EQ(selectedFilter, QStringLiteral("Ulvo (*.ulv)"));
 
   // Kept in the settings: a second window lists it first.
