@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/PageLimit.h"
+#include "document/PrintScore.h"
 #include "edit/Editor.h"
 #include "render/PageGeometry.h"
 #include "support/TestPage.h"
@@ -118,6 +119,68 @@ TEST(Pages, TheLimitComesBackOnlyForAScoreThatFitsOnePage) {
     EXPECT_EQ(TextNeedsMoreThanOnePage(page.layout), bars > 8 * 12) << bars << " bars";
     EXPECT_TRUE(page.screen.calls.empty());  // laid out elsewhere, drawn nowhere
     EXPECT_EQ(page.platform.beeps, 0);
+  }
+}
+
+// A printer that keeps each sheet's calls (in a list that outlives the job).
+struct SheetsJob : PrintJob {
+  std::vector<RecordingTarget>& sheets;
+  explicit SheetsJob(std::vector<RecordingTarget>& s) : sheets(s) { sheets.resize(1); }
+  DrawTarget& Target() override { return sheets.back(); }
+  bool EndDocument(std::string&) override { return true; }
+  bool NewPage(std::string&) override {
+    sheets.emplace_back();
+    return true;
+  }
+};
+
+class SheetsPlatform : public RecordingPlatform {
+ public:
+  std::vector<RecordingTarget> sheets;
+  int from = 0, to = 0;
+  PrinterChoice ChoosePrinter() override {
+    PrinterChoice choice;
+    choice.outcome = DialogOutcome::Chosen;
+    choice.job = std::make_unique<SheetsJob>(sheets);
+    choice.fromPage = from;
+    choice.toPage = to;
+    return choice;
+  }
+};
+
+TEST(Pages, PrintingSendsEachPageOfTheRangeToASheetOfItsOwn) {
+  const std::u16string text = Bars(8 * 12 * 2 + 5);  // three pages
+  // What one walk on paper draws on each page.
+  TestPage reference;
+  reference.doc.Extension.PageLimit = false;
+  reference.Set(text);
+  reference.UsePrinter();
+  DrawScore(reference.layout);
+  ASSERT_EQ(reference.printer.LastPage(), 3);
+
+  struct Range {
+    int from, to;
+    std::vector<int> pages;
+  };
+  for (const Range& r : {Range{0, 0, {1, 2, 3}}, Range{2, 3, {2, 3}}, Range{3, 9, {3}}}) {
+    SCOPED_TRACE(r.from);
+    Document doc;
+    doc.Extension.PageLimit = false;
+    doc.ScoreText = text;
+    RecordingTarget screen;
+    SheetsPlatform platform;
+    platform.from = r.from;
+    platform.to = r.to;
+    Layout layout(doc, screen, platform);
+    PrintScore(layout);
+    ASSERT_EQ(platform.sheets.size(), r.pages.size());
+    for (std::size_t k = 0; k < r.pages.size(); ++k) {
+      std::vector<std::string> want;
+      for (const DrawCall& c : reference.printer.CallsOfPage(r.pages[k]))
+        if (c.kind != DrawCall::Kind::Beep) want.push_back(TraceLine(c));
+      EXPECT_EQ(platform.sheets[k].TraceLines(), want) << "sheet " << k;
+    }
+    EXPECT_EQ(layout.DrawTarget, layout.ScoreCanvas);  // back on the screen
   }
 }
 
