@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,15 +19,31 @@ Layers ReadLayers(const fs::path& file) {
   Layers direct;
   std::ifstream in(file);
   std::string line;
-  const std::regex entry(R"(^([a-z]+):(.*)$)");
-  std::smatch m;
   while (std::getline(in, line)) {
-    if (!std::regex_match(line, m, entry)) continue;
-    std::istringstream below(m[2].str());
-    auto& deps = direct[m[1].str()];
+    const std::size_t colon = line.find(':');
+    if (line.empty() || line[0] == '#' || colon == std::string::npos) continue;
+    std::istringstream below(line.substr(colon + 1));
+    auto& deps = direct[line.substr(0, colon)];
     for (std::string dep; below >> dep;) deps.insert(dep);
   }
   return direct;
+}
+
+// The folder an include names: `#include "folder/...` at the start of the
+// line (blanks aside); empty for any other line.
+std::string IncludedFolder(const std::string& line) {
+  std::size_t k = line.find_first_not_of(" \t");
+  if (k == std::string::npos || line[k] != '#') return {};
+  k = line.find_first_not_of(" \t", k + 1);
+  if (k == std::string::npos || line.compare(k, 7, "include") != 0) return {};
+  k = line.find_first_not_of(" \t", k + 7);
+  if (k == std::string::npos || line[k] != '"') return {};
+  const std::size_t slash = line.find('/', k + 1);
+  if (slash == std::string::npos) return {};
+  const std::string folder = line.substr(k + 1, slash - k - 1);
+  for (char c : folder)
+    if (c < 'a' || c > 'z') return {};
+  return folder;
 }
 
 // Each layer with everything below it, itself included.
@@ -72,7 +87,6 @@ TEST(Layers, TheTableHasNoCycleAndNamesOnlyItsFolders) {
 
 TEST(Layers, EveryIncludeGoesDownward) {
   const Layers all = Reachable(ReadLayers(Source / "layers.txt"));
-  const std::regex include(R"(^\s*#\s*include\s*"([a-z]+)/)");
   int checked = 0;
   for (const auto& f : fs::recursive_directory_iterator(Source)) {
     if (!f.is_regular_file()) continue;
@@ -82,13 +96,12 @@ TEST(Layers, EveryIncludeGoesDownward) {
     ASSERT_TRUE(all.count(layer)) << f.path();
     std::ifstream in(f.path());
     std::string line;
-    std::smatch m;
     for (int n = 1; std::getline(in, line); ++n) {
-      if (!std::regex_search(line, m, include)) continue;
+      const std::string folder = IncludedFolder(line);
+      if (folder.empty()) continue;
       ++checked;
-      EXPECT_TRUE(all.at(layer).count(m[1].str()))
-          << fs::relative(f.path(), Source).string() << ":" << n << " includes from " << m[1].str() << ", above "
-          << layer;
+      EXPECT_TRUE(all.at(layer).count(folder))
+          << fs::relative(f.path(), Source).string() << ":" << n << " includes from " << folder << ", above " << layer;
     }
   }
   EXPECT_GT(checked, 100);
