@@ -83,6 +83,14 @@ void MainWindow::SetUpMainWindow() {
                    available, QMargins()));
   scroller_ = std::make_unique<PageScroller>(*viewport_, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
   scroller_->SetHorizontalBar(*sideways_);
+  playback_ = new Playback(
+      this,
+      [this](int p) {
+        editor_->MoveCursorTo(p);
+        scroller_->BringIntoView(page::PageTop(layout_->caret.Page) + layout_->caret.CaretY);
+        ShowPage();
+      },
+      [this](const std::string& error) { platform_.Message(error); });
   SetUpView();
 
   layout_->widths = PenWidths::Screen();
@@ -115,9 +123,15 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
   if (name == "mnuBGufte") return redraw(&ChooseLyrics);
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
+  if (name == "mnuGCal") return [this] { TogglePlayback(); };
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
   return ViewCommand(name);
+}
+
+void MainWindow::TogglePlayback() {
+  status_->ShowReason({});
+  playback_->Toggle(doc_);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {

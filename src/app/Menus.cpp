@@ -37,6 +37,9 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
            {"mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
            {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+           {"mnuG_1", "-", ""},
+           {"mnuGCal", "Ç&al", "F5"},
+           {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments
        }},
       {"mnuBicim",
        "&Bicim/Veriler",

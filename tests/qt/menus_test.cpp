@@ -43,6 +43,9 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
       {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
       {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+      {"&Görünüm", "mnuG_1", "", ""},  // separator
+      {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
+      {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
       {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
