@@ -26,6 +26,7 @@
 #include "document/PrintScore.h"
 #include "document/Recovery.h"
 #include "document/SignatureForm.h"
+#include "document/TuningForm.h"
 
 namespace ulvo {
 
@@ -123,6 +124,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
   if (name == "mnuBGufte") return redraw(&ChooseLyrics);
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
+  if (name == "mnuBPerde") return redraw(&ChooseTuning);
   if (name == "mnuGCal") return [this] { TogglePlayback(); };
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
@@ -135,6 +137,7 @@ void MainWindow::TogglePlayback() {
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
+  playback_->Stop();  // the cursor follows no note of another score
   if (command(*layout_)) editor_->ClearHistory();
   ShowPage();
 }

@@ -295,6 +295,7 @@ void MainWindow::OpenRecent(const QString& path) {
     return;
   }
   if (!AskToSave(*layout_)) return;
+  playback_->Stop();
   if (OpenDocumentAt(*layout_, path.toStdString(), QFileInfo(path).fileName().toStdString())) editor_->ClearHistory();
   notedPath_.clear();  // to the front again
   ShowPage();

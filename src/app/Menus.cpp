@@ -50,6 +50,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuBEser", "Eser &bilgileri", ""},
            {"mnuBGufte", "&Güfte", ""},
            {"mnuBSayfa", "&Sayfa sınırı", "", true},
+           {"mnuBPerde", "&Perdeler", ""},
        }},
       {"mnuYardim",
        "&Yardim",

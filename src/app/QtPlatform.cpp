@@ -13,6 +13,7 @@
 #include "app/LyricsDialog.h"
 #include "app/MainWindow.h"
 #include "app/PieceInfoDialog.h"
+#include "app/TuningDialog.h"
 #include "app/SignatureDialog.h"
 #include "app/SlopeDialog.h"
 #include "qtdraw/PageJobs.h"
@@ -130,6 +131,11 @@ void QtPlatform::ShowSlopeDialog(SlopeForm& form) {
 
 void QtPlatform::ShowPieceInfoDialog(PieceInfoForm& form) {
   PieceInfoDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowTuningDialog(TuningForm& form) {
+  TuningDialog dialog(form, Owner());
   Run(dialog);
 }
 

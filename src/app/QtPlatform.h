@@ -33,6 +33,7 @@ class QtPlatform : public Platform {
   void ShowSignatureDialog(SignatureForm& form) override;
   void ShowSlopeDialog(SlopeForm& form) override;
   void ShowPieceInfoDialog(PieceInfoForm& form) override;
+  void ShowTuningDialog(TuningForm& form) override;
   void ShowLyricsDialog(LyricsForm& form) override;
 
   void FollowCaret(float caretY) override;

@@ -52,6 +52,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Bicim/Veriler", "mnuBEser", "Eser &bilgileri", ""},
       {"&Bicim/Veriler", "mnuBGufte", "&Güfte", ""},
       {"&Bicim/Veriler", "mnuBSayfa", "&Sayfa sınırı", ""},
+      {"&Bicim/Veriler", "mnuBPerde", "&Perdeler", ""},
       {"&Yardim", "mnuYYardim", "&Yardim", ""},
       {"&Yardim", "mnuYBilgi", "&Bilgi", ""},
   };
