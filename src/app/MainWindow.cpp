@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/Menus.h"
+#include "app/ScoreExport.h"
 #include "app/Twips.h"
 #include "app/WindowFit.h"
 #include "document/SlopeForm.h"
@@ -115,6 +116,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuDSakla") return redraw(&SaveDocument);
   if (name == "mnuDIsim") return redraw(&SaveUnderName);
   if (name == "mnuDYaz") return redraw(&PrintScore);
+  if (name == "mnuDDisa") return [this] { Export(); };
   if (name == "mnuDTamam") return [this] { close(); };
   if (name == "mnuDKurtar") return [this] { recovery_->Recover(); ShowPage(); };
   if (name == "mnuGeriAl") return [this] { editor_->Undo(); ShowPage(); };
@@ -134,6 +136,14 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
 void MainWindow::TogglePlayback() {
   status_->ShowReason({});
   playback_->Toggle(doc_);
+}
+
+void MainWindow::Export() {
+  const FileChoice choice = platform_.ChooseExportFile(FromUtf8(ExportFilters));
+  if (choice.outcome != DialogOutcome::Chosen) return;
+  std::string error;
+  if (!ExportScore(doc_, layout_->options, playback_->Program(), choice.path, error))
+    platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {

@@ -92,6 +92,8 @@ class MainWindow : public QMainWindow {
   void FillInstrumentMenu(QMenu& menu);
   // F5 and "Çal": plays from the cursor or stops.
   void TogglePlayback();
+  // Dosya → "Dışa aktar…": the score to a file of the kind chosen.
+  void Export();
   void OpenRecent(const QString& path);
   void Copy();
   void Cut();

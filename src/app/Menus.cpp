@@ -16,6 +16,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
            {"mnuD_1", "-", ""},
            {"mnuDYaz", "&Yaz", "Ctrl+Y"},
+           {"mnuDDisa", "&Dışa aktar…", ""},
            {"mnuDTamam", "&Tamam", "Ctrl+T"},
            {"mnuDKurtar", "&Kurtar…", ""},
            {"mnuDSon", "S&on açılanlar", ""},  // the window gives it its list

@@ -41,8 +41,7 @@ void Playback::Toggle(const Document& doc) {
   }
   const music::Music music = interchange::MusicOf(doc);
   const int from = FirstEventToPlay(music, doc.CursorPos, doc.Length());
-  const audio::Instrument* instrument = audio::FindInstrument(Instrument().toStdString());
-  const int program = instrument ? instrument->program : audio::Instruments().front().program;
+  const int program = Program();
   if (!player_) player_ = std::make_unique<audio::LivePlayer>(setup_);
   followed_ = -1;
   player_->Play(interchange::PerformDocument(doc, music, from, program));
@@ -68,6 +67,11 @@ void Playback::Poll() {
 QString Playback::Instrument() const {
   const audio::Instrument* kept = audio::FindInstrument(settings_.value(InstrumentKey).toString().toStdString());
   return FromView((kept ? *kept : audio::Instruments().front()).id);
+}
+
+int Playback::Program() const {
+  const audio::Instrument* kept = audio::FindInstrument(settings_.value(InstrumentKey).toString().toStdString());
+  return (kept ? *kept : audio::Instruments().front()).program;
 }
 
 void Playback::SetInstrument(const QString& id) {

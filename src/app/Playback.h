@@ -36,6 +36,8 @@ class Playback : public QObject {
   // The instrument's id ("ney", ...), as the settings keep it.
   QString Instrument() const;
   void SetInstrument(const QString& id);
+  // Its General MIDI program.
+  int Program() const;
 
   // Where the player sounds, for a machine without a sound card (takes
   // effect before the first play).

@@ -29,6 +29,9 @@ class QtPlatform : public Platform {
   FileChoice ChooseFileToOpen() override;
   FileChoice ChooseFileToSave(std::string_view initialPath) override;
   PrinterChoice ChoosePrinter() override;
+  // The save dialog of "Dışa aktar…": a name of one of filters' kinds (the
+  // chosen kind's extension added when the name has none).
+  FileChoice ChooseExportFile(const QString& filters);
 
   void ShowSignatureDialog(SignatureForm& form) override;
   void ShowSlopeDialog(SlopeForm& form) override;

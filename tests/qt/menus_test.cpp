@@ -30,6 +30,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Dosya", "mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
       {"&Dosya", "mnuD_1", "", ""},  // separator
       {"&Dosya", "mnuDYaz", "&Yaz", "Ctrl+Y"},
+      {"&Dosya", "mnuDDisa", "&Dışa aktar…", ""},
       {"&Dosya", "mnuDTamam", "&Tamam", "Ctrl+T"},
       {"&Dosya", "mnuDKurtar", "&Kurtar…", ""},
       {"&Dosya", "mnuDSon", "S&on açılanlar", ""},
