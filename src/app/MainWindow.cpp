@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "app/Menus.h"
+#include "app/ScoreExport.h"
 #include "app/Twips.h"
 #include "app/WindowFit.h"
 #include "document/SlopeForm.h"
@@ -27,6 +28,7 @@
 #include "document/PrintScore.h"
 #include "document/Recovery.h"
 #include "document/SignatureForm.h"
+#include "document/TuningForm.h"
 
 namespace ulvo {
 
@@ -84,6 +86,14 @@ void MainWindow::SetUpMainWindow() {
                    available, QMargins()));
   scroller_ = std::make_unique<PageScroller>(*viewport_, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
   scroller_->SetHorizontalBar(*sideways_);
+  playback_ = new Playback(
+      this,
+      [this](int p) {
+        editor_->MoveCursorTo(p);
+        scroller_->BringIntoView(page::PageTop(layout_->caret.Page) + layout_->caret.CaretY);
+        ShowPage();
+      },
+      [this](const std::string& error) { platform_.Message(error); });
   SetUpView();
 
   layout_->widths = PenWidths::Screen();
@@ -107,6 +117,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuDSakla") return redraw(&SaveDocument);
   if (name == "mnuDIsim") return redraw(&SaveUnderName);
   if (name == "mnuDYaz") return redraw(&PrintScore);
+  if (name == "mnuDDisa") return [this] { Export(); };
   if (name == "mnuDTamam") return [this] { close(); };
   if (name == "mnuDKurtar") return [this] { recovery_->Recover(); ShowPage(); };
   if (name == "mnuGeriAl") return [this] { editor_->Undo(); ShowPage(); };
@@ -116,12 +127,28 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
   if (name == "mnuBGufte") return redraw(&ChooseLyrics);
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
+  if (name == "mnuBPerde") return redraw(&ChooseTuning);
+  if (name == "mnuGCal") return [this] { TogglePlayback(); };
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
   return ViewCommand(name);
 }
 
+void MainWindow::TogglePlayback() {
+  status_->ShowReason({});
+  playback_->Toggle(doc_);
+}
+
+void MainWindow::Export() {
+  const FileChoice choice = platform_.ChooseExportFile(FromUtf8(ExportFilters));
+  if (choice.outcome != DialogOutcome::Chosen) return;
+  std::string error;
+  if (!ExportScore(doc_, layout_->options, playback_->Program(), choice.path, error))
+    platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
+}
+
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
+  playback_->Stop();  // the cursor follows no note of another score
   if (command(*layout_)) editor_->ClearHistory();
   ShowPage();
 }

@@ -14,6 +14,7 @@
 #include "app/HelpWindow.h"
 #include "app/KeyRouter.h"
 #include "app/PageScroller.h"
+#include "app/Playback.h"
 #include "app/QtPlatform.h"
 #include "app/RecoveryKeeper.h"
 #include "app/RecentFiles.h"
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow {
   QWidget& viewport() { return *viewport_; }
   StatusLine& status() { return *status_; }
   RecentFiles& recentFiles() { return recent_; }
+  Playback& playback() { return *playback_; }
 
   // The page drawn at percent (50 to 300) of its size.
   void SetZoom(int percent);
@@ -87,6 +89,11 @@ class MainWindow : public QMainWindow {
   void Wheel(const QWheelEvent& event);
   void RefreshView();
   void FillRecentMenu(QMenu& menu);
+  void FillInstrumentMenu(QMenu& menu);
+  // F5 and "Çal": plays from the cursor or stops.
+  void TogglePlayback();
+  // Dosya → "Dışa aktar…": the score to a file of the kind chosen.
+  void Export();
   void OpenRecent(const QString& path);
   void Copy();
   void Cut();
@@ -114,6 +121,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
   std::unique_ptr<RecoveryKeeper> recovery_;
+  Playback* playback_ = nullptr;  // a child of the window
   bool activationPending_ = false;
   bool placedOnScreen_ = false;  // kept within the screen on its first activation
 };

@@ -1,6 +1,7 @@
 // The main window's view of the page: the status line, clicks and drags that
 // put the cursor, the wheel, the keys that move the view, the zoom, F1, the
 // state of the menu entries, the clipboard and the recent files.
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "app/Twips.h"
 #include "app/WindowFit.h"
 #include "app/Zoom.h"
+#include "audio/Instruments.h"
 #include "document/DocumentCommands.h"
 #include "edit/PagePoints.h"
 #include "score/NoteDuration.h"
@@ -79,6 +81,12 @@ void MainWindow::SetUpView() {
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
     FillRecentMenu(*recent);
   }
+  if (QAction* entry = Item(*this, "mnuGCalgi")) {
+    auto* instruments = new QMenu(this);
+    instruments->setObjectName(QStringLiteral("mnuGCalgi"));
+    entry->setMenu(instruments);
+    FillInstrumentMenu(*instruments);
+  }
   status_->ShowZoom(zoom_);
 }
 
@@ -122,6 +130,10 @@ bool MainWindow::ViewKey(const QKeyEvent& event) {
     const int moved = editor_->MoveBySystems(direction * systems);
     if (moved > 0)
       scrGezi_->setValue(std::clamp(before + direction * moved * PageScroller::SystemHeight, 0, scrGezi_->maximum()));
+    return true;
+  }
+  if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {  // as "Çal", when the key reaches the window
+    TogglePlayback();
     return true;
   }
   if ((key == Qt::Key_Home || key == Qt::Key_End) && modifiers == Qt::ControlModifier) {
@@ -238,6 +250,28 @@ void MainWindow::Paste() {
   ShowPage();
 }
 
+void MainWindow::FillInstrumentMenu(QMenu& menu) {
+  auto* group = new QActionGroup(&menu);
+  const QString chosen = playback_->Instrument();
+  QString usedLetters;  // each entry's access letter is the first of its name no earlier entry took
+  for (const audio::Instrument& instrument : audio::Instruments()) {
+    const QString id = QString::fromUtf8(instrument.id.data(), static_cast<qsizetype>(instrument.id.size()));
+    QString caption = QString::fromUtf8(instrument.name.data(), static_cast<qsizetype>(instrument.name.size()));
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+      if (usedLetters.contains(caption[i].toLower())) continue;
+      usedLetters += caption[i].toLower();
+      caption.insert(i, QLatin1Char('&'));
+      break;
+    }
+    QAction* entry = menu.addAction(caption);
+    entry->setObjectName(id);
+    entry->setCheckable(true);
+    entry->setChecked(id == chosen);
+    group->addAction(entry);
+    connect(entry, &QAction::triggered, this, [this, id] { playback_->SetInstrument(id); });
+  }
+}
+
 void MainWindow::FillRecentMenu(QMenu& menu) {
   menu.clear();
   const QStringList paths = recent_.Paths();
@@ -262,6 +296,7 @@ void MainWindow::OpenRecent(const QString& path) {
     return;
   }
   if (!AskToSave(*layout_)) return;
+  playback_->Stop();
   if (interchange::OpenScoreAt(*layout_, path.toStdString(), QFileInfo(path).fileName().toStdString()))
     editor_->ClearHistory();
   notedPath_.clear();  // to the front again

@@ -16,6 +16,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
            {"mnuD_1", "-", ""},
            {"mnuDYaz", "&Yaz", "Ctrl+Y"},
+           {"mnuDDisa", "&Dışa aktar…", ""},
            {"mnuDTamam", "&Tamam", "Ctrl+T"},
            {"mnuDKurtar", "&Kurtar…", ""},
            {"mnuDSon", "S&on açılanlar", ""},  // the window gives it its list
@@ -37,6 +38,9 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
            {"mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
            {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+           {"mnuG_1", "-", ""},
+           {"mnuGCal", "Ç&al", "F5"},
+           {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments
        }},
       {"mnuBicim",
        "&Bicim/Veriler",
@@ -47,6 +51,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuBEser", "Eser &bilgileri", ""},
            {"mnuBGufte", "&Güfte", ""},
            {"mnuBSayfa", "&Sayfa sınırı", "", true},
+           {"mnuBPerde", "&Perdeler", ""},
        }},
       {"mnuYardim",
        "&Yardim",

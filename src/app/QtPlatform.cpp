@@ -13,6 +13,7 @@
 #include "app/LyricsDialog.h"
 #include "app/MainWindow.h"
 #include "app/PieceInfoDialog.h"
+#include "app/TuningDialog.h"
 #include "app/SignatureDialog.h"
 #include "app/SlopeDialog.h"
 #include "qtdraw/PageJobs.h"
@@ -106,6 +107,22 @@ FileChoice QtPlatform::ChooseFileToSave(std::string_view initialPath) {
   return ChosenFile(dialog);
 }
 
+FileChoice QtPlatform::ChooseExportFile(const QString& filters) {
+  QFileDialog dialog(Owner(), QStringLiteral("Dışa aktar"), QString(), filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A name without an extension takes the chosen kind's first one.
+  const auto suffixOf = [](const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    return star < 0 ? QString() : filter.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
+  };
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+  if (Run(dialog) != QDialog::Accepted) return {};
+  return ChosenFile(dialog);
+}
+
 PrinterChoice QtPlatform::ChoosePrinter() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), Owner());
@@ -133,6 +150,11 @@ void QtPlatform::ShowSlopeDialog(SlopeForm& form) {
 
 void QtPlatform::ShowPieceInfoDialog(PieceInfoForm& form) {
   PieceInfoDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowTuningDialog(TuningForm& form) {
+  TuningDialog dialog(form, Owner());
   Run(dialog);
 }
 

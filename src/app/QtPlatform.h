@@ -29,10 +29,14 @@ class QtPlatform : public Platform {
   FileChoice ChooseFileToOpen() override;
   FileChoice ChooseFileToSave(std::string_view initialPath) override;
   PrinterChoice ChoosePrinter() override;
+  // The save dialog of "Dışa aktar…": a name of one of filters' kinds (the
+  // chosen kind's extension added when the name has none).
+  FileChoice ChooseExportFile(const QString& filters);
 
   void ShowSignatureDialog(SignatureForm& form) override;
   void ShowSlopeDialog(SlopeForm& form) override;
   void ShowPieceInfoDialog(PieceInfoForm& form) override;
+  void ShowTuningDialog(TuningForm& form) override;
   void ShowLyricsDialog(LyricsForm& form) override;
 
   void FollowCaret(float caretY) override;

@@ -94,6 +94,7 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
            {u"", "PageUp, PageDown", "imleci ve görünümü bir ekran dolusu porte yukarı ya da aşağı götürür"},
            {u"", "Ctrl+Home, Ctrl+End", "imleci eserin başına ya da sonuna götürür"},
            {u"", "F1", "bu yardımı açar"},
+           {u"", "F5", "eseri imleçten çalar (imleç sondaysa baştan); yeniden basınca durdurur"},
        }},
       {"Menü kısayolları",
        {

@@ -35,25 +35,8 @@ bool WritePrintedPage(const ScoreJob& job, std::string& error) {
   // Several pages: laid out once; a PDF holds every page (or the chosen
   // one), pictures are a file each.
   const RecordingTarget paper = RecordPrinted(job);
-  const std::vector<int> pages = PagesToWrite(job);
-  std::unique_ptr<PrintJob> file;
-  for (int n : pages) {
-    if (!file) {
-      // One PDF holds the pages under the name given.
-      file = MakeFileJob(format == PageFormat::Pdf ? job.out : PageFileName(job, n), format, job.dpi, error);
-      if (!file) return false;
-      file->Target().FontTransparent = true;
-      file->Target().FillStyle = 1;
-    } else if (!file->NewPage(error)) {
-      return false;
-    }
-    Replay(paper.CallsOfPage(n), file->Target());
-    if (format != PageFormat::Pdf) {
-      if (!file->EndDocument(error)) return false;
-      file.reset();
-    }
-  }
-  return !file || file->EndDocument(error);
+  return WriteRecordedPages(paper, PagesToWrite(job), format, job.dpi,
+                            [&](int n) { return format == PageFormat::Pdf ? job.out : PageFileName(job, n); }, error);
 }
 
 // The screen look: the canvas image, caret and red marks included.

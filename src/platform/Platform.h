@@ -13,6 +13,7 @@ namespace ulvo {
 class DrawTarget;
 class LyricsForm;
 class PieceInfoForm;
+class TuningForm;
 class SignatureForm;
 class SlopeForm;
 
@@ -74,6 +75,7 @@ class Platform {
   virtual void ShowSlopeDialog(SlopeForm& /*form*/) {}
   // The modal "Eser bilgileri" and "Güfte" dialogs; each returns when closed.
   virtual void ShowPieceInfoDialog(PieceInfoForm& /*form*/) {}
+  virtual void ShowTuningDialog(TuningForm& /*form*/) {}
   virtual void ShowLyricsDialog(LyricsForm& /*form*/) {}
 
   // Called each time the caret has been drawn or erased on the screen.

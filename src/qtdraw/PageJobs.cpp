@@ -201,6 +201,27 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
   return nullptr;
 }
 
+bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
+                        const std::function<std::string(int page)>& fileOf, std::string& error) {
+  std::unique_ptr<PrintJob> file;
+  for (int n : pages) {
+    if (!file) {
+      file = MakeFileJob(fileOf(n), format, pngDpi, error);
+      if (!file) return false;
+      file->Target().FontTransparent = true;
+      file->Target().FillStyle = 1;
+    } else if (!file->NewPage(error)) {
+      return false;
+    }
+    Replay(paper.CallsOfPage(n), file->Target());
+    if (format != PageFormat::Pdf) {
+      if (!file->EndDocument(error)) return false;
+      file.reset();
+    }
+  }
+  return !file || file->EndDocument(error);
+}
+
 bool WritePageImage(const std::string& path, PageFormat format, const QImage& image, double dpi,
                     std::string& error) {
   const QString file = ToQString(path);

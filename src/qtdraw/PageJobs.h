@@ -6,10 +6,13 @@
 // page never leaves a half-written file behind.
 #include <QImage>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
+#include "render/RecordingTarget.h"
 
 namespace ulvo {
 
@@ -27,6 +30,12 @@ inline constexpr double A4HeightTwips = 16838;
 // PNG at pngDpi on white. Null with a description when no page can be started.
 std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format, int pngDpi,
                                       std::string& error);
+
+// The pages of a recorded print run written to files: a PDF holds them all,
+// a picture takes a file for each. fileOf names the file that begins with a
+// page. False with a description on failure.
+bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
+                        const std::function<std::string(int page)>& fileOf, std::string& error);
 
 // Writes a picture of the page made at dpi: a PNG as it is, a PDF or SVG as an
 // A4 page with the picture at its top-left corner in its true size. False

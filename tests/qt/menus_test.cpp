@@ -30,6 +30,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Dosya", "mnuDIsim", "&isimlendirip Sakla", "Ctrl+I"},
       {"&Dosya", "mnuD_1", "", ""},  // separator
       {"&Dosya", "mnuDYaz", "&Yaz", "Ctrl+Y"},
+      {"&Dosya", "mnuDDisa", "&Dışa aktar…", ""},
       {"&Dosya", "mnuDTamam", "&Tamam", "Ctrl+T"},
       {"&Dosya", "mnuDKurtar", "&Kurtar…", ""},
       {"&Dosya", "mnuDSon", "S&on açılanlar", ""},
@@ -43,12 +44,16 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
       {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
       {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+      {"&Görünüm", "mnuG_1", "", ""},  // separator
+      {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
+      {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
       {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
       {"&Bicim/Veriler", "mnuBEser", "Eser &bilgileri", ""},
       {"&Bicim/Veriler", "mnuBGufte", "&Güfte", ""},
       {"&Bicim/Veriler", "mnuBSayfa", "&Sayfa sınırı", ""},
+      {"&Bicim/Veriler", "mnuBPerde", "&Perdeler", ""},
       {"&Yardim", "mnuYYardim", "&Yardim", ""},
       {"&Yardim", "mnuYBilgi", "&Bilgi", ""},
   };

@@ -1,0 +1,62 @@
+#pragma once
+// The fields of the "Perdeler" dialog: every accidental–note pair the score
+// uses with the komas it stands for (the table value unless the piece's Koma
+// table gives another), and the Ahenk, the transposition of playback. The
+// window is the desktop program's; it calls Confirm on "Tamam".
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "render/Layout.h"
+#include "score/Document.h"
+
+namespace ulvo {
+
+struct AhenkChoice {
+  int komas;
+  std::string_view name;
+};
+
+class TuningForm {
+ public:
+  // The named Ahenks, the untransposed first.
+  static constexpr std::array<AhenkChoice, 4> AhenkChoices = {{
+      {0, "Yazıldığı gibi (La = 440 Hz)"},
+      {-9, "Şah"},
+      {-13, "Davud"},
+      {-22, "Bolahenk"},
+  }};
+
+  struct Row {
+    char16_t glyph = 0;
+    char16_t letter = 0;   // the letter the pair was first met with
+    std::string label;     // as the dialog shows it: "# Fa"
+    int tableValue = 0;    // the glyph's value in the table of the eight
+    int value = 0;         // komas, -9 .. +9: what the spin box holds
+  };
+
+  TuningForm(Document& doc, Platform& platform);
+
+  std::vector<Row> rows;  // the pairs the score uses, in GlyphsInUse's order
+  int ahenk = 0;          // -53 .. +53
+
+  // Fills the rows and the Ahenk from the document.
+  void Open();
+  // Stores the values: the Koma table holds the pairs whose value differs
+  // from the table value, and keeps the entries of pairs the score does not
+  // use. A value out of range shows a message and stores nothing. Modified
+  // only when something changed.
+  bool Confirm();
+  bool confirmed = false;
+
+ private:
+  Document& doc_;
+  Platform& platform_;
+};
+
+// The "Perdeler" command: the dialog, then a full redraw.
+void ChooseTuning(Layout& L);
+
+}  // namespace ulvo
