@@ -8,6 +8,7 @@
 #include "document/OutputFile.h"
 #include "document/PageLimit.h"
 #include "interchange/MidiFileWriter.h"
+#include "interchange/ScoreFiles.h"
 #include "interchange/ScorePerformance.h"
 #include "qtdraw/PageJobs.h"
 #include "render/RecordingTarget.h"
@@ -76,8 +77,9 @@ bool ExportScore(const Document& doc, const LayoutOptions& options, int program,
     if (!audio::RenderWav(performance, {}, wav, error)) return false;
     return WriteOutputFile(path, wav.str(), error);
   }
-  // MusicXML (.musicxml, .xml) is to come here, beside MIDI.
-  error = "Bu dosya türü dışa aktarılamıyor: uzantı .pdf, .svg, .png, .mid ya da .wav olmalı.";
+  if (extension == "musicxml" || extension == "mxl")
+    return interchange::WriteScoreFile(doc, path, interchange::ExportOptions{}, error);
+  error = "Bu dosya türü dışa aktarılamıyor: uzantı .pdf, .svg, .png, .mid, .wav, .musicxml ya da .mxl olmalı.";
   return false;
 }
 

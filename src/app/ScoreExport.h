@@ -14,7 +14,8 @@ namespace ulvo {
 
 // The kinds of file, as the save dialog offers them: "PDF (*.pdf)" ...
 inline constexpr std::string_view ExportFilters =
-    "PDF belgesi (*.pdf);;SVG resmi (*.svg);;PNG resmi (*.png);;MIDI dosyası (*.mid *.midi);;WAV sesi (*.wav)";
+    "PDF belgesi (*.pdf);;SVG resmi (*.svg);;PNG resmi (*.png);;MIDI dosyası (*.mid *.midi);;WAV sesi (*.wav);;"
+    "MusicXML (*.musicxml);;Sıkıştırılmış MusicXML (*.mxl)";
 
 // Writes doc to path by its extension (any case), the pages laid out with
 // options and the music played on General MIDI program `program`. False
