@@ -67,7 +67,9 @@ bool NewDocument(Layout& L) {
   return true;
 }
 
-bool OpenDocument(Layout& L) {
+bool OpenDocument(Layout& L) { return OpenChosenFile(L, &OpenDocumentAt); }
+
+bool OpenChosenFile(Layout& L, bool (*open)(Layout&, const std::string&, const std::string&)) {
   if (!AskToSave(L)) return false;
   const FileChoice choice = L.platform.ChooseFileToOpen();
   if (choice.outcome == DialogOutcome::Cancelled) return false;
@@ -75,7 +77,7 @@ bool OpenDocument(Layout& L) {
     L.platform.Message(choice.error);
     return false;
   }
-  return OpenDocumentAt(L, choice.path, choice.title);
+  return open(L, choice.path, choice.title);
 }
 
 bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title) {

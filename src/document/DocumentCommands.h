@@ -13,6 +13,9 @@ bool AskToSave(Layout& L);
 // undo history then).
 bool NewDocument(Layout& L);
 bool OpenDocument(Layout& L);
+// The Aç command with the opener of the caller's choice: asks to save, shows
+// the open dialog, then opens the file chosen with `open`.
+bool OpenChosenFile(Layout& L, bool (*open)(Layout&, const std::string&, const std::string&));
 // Opens the file at path as the Open command does after its dialog.
 bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title);
 // Shows a score read from a file (with its signatures) as the document at

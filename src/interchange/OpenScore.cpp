@@ -22,15 +22,6 @@ bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title) {
   return true;
 }
 
-bool OpenScore(Layout& L) {
-  if (!AskToSave(L)) return false;
-  const FileChoice choice = L.platform.ChooseFileToOpen();
-  if (choice.outcome == DialogOutcome::Cancelled) return false;
-  if (choice.outcome == DialogOutcome::Failed) {
-    L.platform.Message(choice.error);
-    return false;
-  }
-  return OpenScoreAt(L, choice.path, choice.title);
-}
+bool OpenScore(Layout& L) { return OpenChosenFile(L, &OpenScoreAt); }
 
 }  // namespace ulvo::interchange
