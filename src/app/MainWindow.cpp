@@ -140,10 +140,10 @@ void MainWindow::TogglePlayback() {
 }
 
 void MainWindow::Export() {
-  const FileChoice choice = platform_.ChooseExportFile(FromUtf8(ExportFilters));
+  const FileChoice choice = platform_.ChooseExportFile(FromUtf8(ExportFilters), exactAlters_);
   if (choice.outcome != DialogOutcome::Chosen) return;
   std::string error;
-  if (!ExportScore(doc_, layout_->options, playback_->Program(), choice.path, error))
+  if (!ExportScore(doc_, layout_->options, playback_->Program(), choice.path, error, exactAlters_))
     platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
 }
 

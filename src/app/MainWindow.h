@@ -120,6 +120,7 @@ class MainWindow : public QMainWindow {
   std::vector<Caret> dragPlaces_;  // the caret places while the mouse drags
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
+  bool exactAlters_ = false;  // the export dialog's MusicXML check box, kept while the program runs
   std::unique_ptr<RecoveryKeeper> recovery_;
   Playback* playback_ = nullptr;  // a child of the window
   bool activationPending_ = false;

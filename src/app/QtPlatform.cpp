@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -107,10 +108,16 @@ FileChoice QtPlatform::ChooseFileToSave(std::string_view initialPath) {
   return ChosenFile(dialog);
 }
 
-FileChoice QtPlatform::ChooseExportFile(const QString& filters) {
+FileChoice QtPlatform::ChooseExportFile(const QString& filters, bool& exactAlters) {
   QFileDialog dialog(Owner(), QStringLiteral("Dışa aktar"), QString(), filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  // MusicXML: exact alters everywhere, or as MuseScore 3 reads them.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* exact = new QCheckBox(QStringLiteral("MusicXML'de bütün komalar tam (MuseScore 3 diyez ve bemolleri yuvarlar)"));
+  exact->setObjectName(QStringLiteral("chkTamKoma"));
+  exact->setChecked(exactAlters);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(exact, grid->rowCount(), 0, 1, -1);
   // A name without an extension takes the chosen kind's first one.
   const auto suffixOf = [](const QString& filter) {
     const qsizetype star = filter.indexOf(QStringLiteral("*."));
@@ -120,6 +127,7 @@ FileChoice QtPlatform::ChooseExportFile(const QString& filters) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
   if (Run(dialog) != QDialog::Accepted) return {};
+  exactAlters = exact->isChecked();
   return ChosenFile(dialog);
 }
 

@@ -31,7 +31,8 @@ class QtPlatform : public Platform {
   PrinterChoice ChoosePrinter() override;
   // The save dialog of "Dışa aktar…": a name of one of filters' kinds (the
   // chosen kind's extension added when the name has none).
-  FileChoice ChooseExportFile(const QString& filters);
+  // The export's file; exactAlters in and out: the MusicXML check box.
+  FileChoice ChooseExportFile(const QString& filters, bool& exactAlters);
 
   void ShowSignatureDialog(SignatureForm& form) override;
   void ShowSlopeDialog(SlopeForm& form) override;

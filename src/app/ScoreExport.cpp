@@ -66,7 +66,7 @@ bool WritePages(const Document& doc, const LayoutOptions& options, const std::st
 }  // namespace
 
 bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
-                 std::string& error) {
+                 std::string& error, bool exactAlters) {
   if (PageFormat format; PageFormatOf(path, format)) return WritePages(doc, options, path, format, error);
   const std::string extension = LowerExtension(path);
   if (extension == "mid" || extension == "midi" || extension == "wav") {
@@ -77,8 +77,11 @@ bool ExportScore(const Document& doc, const LayoutOptions& options, int program,
     if (!audio::RenderWav(performance, {}, wav, error)) return false;
     return WriteOutputFile(path, wav.str(), error);
   }
-  if (extension == "musicxml" || extension == "mxl")
-    return interchange::WriteScoreFile(doc, path, interchange::ExportOptions{}, error);
+  if (extension == "musicxml" || extension == "mxl") {
+    interchange::ExportOptions xml;
+    xml.musicXml.exactAlters = exactAlters;
+    return interchange::WriteScoreFile(doc, path, xml, error);
+  }
   error = "Bu dosya türü dışa aktarılamıyor: uzantı .pdf, .svg, .png, .mid, .wav, .musicxml ya da .mxl olmalı.";
   return false;
 }

@@ -20,7 +20,8 @@ inline constexpr std::string_view ExportFilters =
 // Writes doc to path by its extension (any case), the pages laid out with
 // options and the music played on General MIDI program `program`. False
 // with a Turkish description on failure or for an extension of no kind.
+// exactAlters: MusicXML alters exact everywhere (else as MuseScore 3 reads them).
 bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
-                 std::string& error);
+                 std::string& error, bool exactAlters = false);
 
 }  // namespace ulvo
