@@ -11,21 +11,14 @@
 #include <vector>
 
 #include "interchange/MidiFileReader.h"
+#include "music/MusicFixtures.h"
 #include "interchange/ScoreFiles.h"
 #include "music/Pitch.h"
 #include "score/Alphabets.h"
 
 namespace ulvo::interchange::testing {
 
-inline KeySignature Key(std::initializer_list<std::pair<char16_t, char16_t>> entries) {
-  KeySignature key;
-  for (const auto& [glyph, letter] : entries) {
-    ++key.Last;
-    key.Accidental[static_cast<std::size_t>(key.Last)] = PositionIn(glyph, AccidentalSymbols);
-    key.Pitch[static_cast<std::size_t>(key.Last)] = PositionIn(letter, PitchLetters);
-  }
-  return key;
-}
+using music::testing::Key;
 
 inline Document Doc(std::u16string text, KeySignature key = {}, ExtensionBlock block = {}, TimeSignature time = {}) {
   Document doc;
