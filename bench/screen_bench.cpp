@@ -19,6 +19,7 @@ void PageOnScreen(benchmark::State& state, const char* score, double devicePixel
   Layout L(doc, canvas, platform);
   for (auto _ : state) {
     if (cold) canvas.shapes()->Forget();
+    canvas.PaintAllAgain();  // every system painted, as when all of them move
     DrawScore(L);
     benchmark::DoNotOptimize(canvas.image().constBits());
   }

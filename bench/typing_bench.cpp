@@ -1,7 +1,9 @@
-// One keystroke as the editor handles it, redraw of the page on the screen
-// canvas included: a note typed at the end of a page that still has room for
-// it, and one typed on a full page, drawn, found not to fit and taken back
-// (two redraws).
+// One keystroke as the editor handles it, the screen canvas's image brought
+// up to date included: a note typed at the end of a page that still has room
+// for it (only the last system changes), the same at the start of the page
+// (every system moves), and one typed on a full page, drawn, found not to
+// fit and taken back (two layouts, the image as it was). At 96 DPI and at a
+// device pixel ratio of 2.
 #include <benchmark/benchmark.h>
 
 #include "BenchScores.h"
@@ -16,43 +18,59 @@ namespace {
 
 constexpr uint16_t NoteKey = u'S';
 
-void KeystrokeThatFits(benchmark::State& state, const char* score) {
-  Document doc = LoadScore(score);
-  // One token less than the full page: room for one more slot.
-  int end = doc.Length();
-  BirAdimSola(doc.ScoreText, end);
-  doc.ScoreText.resize(static_cast<std::size_t>(end));
-  doc.CursorPos = end;
-  const std::u16string almostFull = doc.ScoreText;
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96, 1);
+// A page one token short of full, the cursor at `where` of it (or at its
+// end), drawn on a canvas at the ratio: the state before each keystroke.
+struct TypingDesk {
+  TypingDesk(const char* score, double devicePixelRatio, bool atStart)
+      : doc(LoadScore(score)),
+        canvas(page::CanvasWidth, page::CanvasHeight, 96, devicePixelRatio),
+        L(doc, canvas, platform),
+        editor(L) {
+    int end = doc.Length();
+    BirAdimSola(doc.ScoreText, end);
+    doc.ScoreText.resize(static_cast<std::size_t>(end));
+    doc.CursorPos = atStart ? 0 : end;
+    DrawScore(L);
+    canvas.Flush();
+  }
+  Document doc;
+  ScreenCanvas canvas;
   QuietPlatform platform;
-  Layout L(doc, canvas, platform);
-  Editor editor(L);
-  DrawScore(L);
+  Layout L;
+  Editor editor;
+};
+
+// The key and the image brought up to date, as the window shows it; the
+// note is taken out again (untimed) with Backspace.
+void KeystrokeThatFits(benchmark::State& state, const char* score, double devicePixelRatio, bool atStart) {
+  TypingDesk desk(score, devicePixelRatio, atStart);
+  const std::size_t length = desk.doc.ScoreText.size();
   for (auto _ : state) {
-    editor.OnCharacter(NoteKey);
+    desk.editor.OnCharacter(NoteKey);
+    benchmark::DoNotOptimize(desk.canvas.image().constBits());
     state.PauseTiming();
-    if (doc.ScoreText.size() != almostFull.size() + 2) {
+    const bool taken = desk.doc.ScoreText.size() == length + 2;
+    desk.editor.OnKey(KeyBackspace);
+    desk.canvas.Flush();
+    state.ResumeTiming();
+    if (!taken || desk.doc.ScoreText.size() != length) {
       state.SkipWithError("the note was not taken");
       break;
     }
-    doc.ScoreText = almostFull;
-    doc.CursorPos = end;
-    editor.ClearHistory();
-    state.ResumeTiming();
   }
 }
 
-void KeystrokeTakenBack(benchmark::State& state, const char* score) {
+void KeystrokeTakenBack(benchmark::State& state, const char* score, double devicePixelRatio) {
   Document doc = LoadScore(score);
   const std::u16string full = doc.ScoreText;
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96, 1);
+  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96, devicePixelRatio);
   QuietPlatform platform;
   Layout L(doc, canvas, platform);
   Editor editor(L);
   DrawScore(L);
   for (auto _ : state) {
     editor.OnCharacter(NoteKey);
+    benchmark::DoNotOptimize(canvas.image().constBits());
     if (doc.ScoreText != full) {
       state.SkipWithError("the note was not taken back");
       break;
@@ -60,12 +78,18 @@ void KeystrokeTakenBack(benchmark::State& state, const char* score) {
   }
 }
 
-BENCHMARK_CAPTURE(KeystrokeThatFits, dense, "dense")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeystrokeThatFits, quarters, "quarters")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeystrokeThatFits, brackets, "brackets")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeystrokeTakenBack, dense, "dense")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeystrokeTakenBack, quarters, "quarters")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(KeystrokeTakenBack, brackets, "brackets")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, dense_end_96dpi, "dense", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, quarters_end_96dpi, "quarters", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, brackets_end_96dpi, "brackets", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, dense_end_ratio2, "dense", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, quarters_end_ratio2, "quarters", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, brackets_end_ratio2, "brackets", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, dense_start_96dpi, "dense", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, dense_start_ratio2, "dense", 2.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, dense_96dpi, "dense", 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, quarters_96dpi, "quarters", 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, brackets_96dpi, "brackets", 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, dense_ratio2, "dense", 2.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ulvo::bench

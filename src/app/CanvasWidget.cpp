@@ -18,12 +18,42 @@ CanvasWidget::CanvasWidget(ScreenCanvas& canvas, QWidget* parent) : QWidget(pare
 }
 
 QSize CanvasWidget::sizeHint() const {
-  const QImage& image = canvas_.image();
+  const QSize image = canvas_.imageSize();
   const double dpr = canvas_.devicePixelRatio();
   return QSize(static_cast<int>(image.width() / dpr), static_cast<int>(image.height() / dpr));
 }
 
 void CanvasWidget::FitImage() { setFixedSize(sizeHint()); }
+
+QRect CanvasWidget::InWidget(const QRect& imagePixels) const {
+  const double dpr = canvas_.devicePixelRatio();
+  return QRectF(QPointF(imagePixels.topLeft()) / dpr, QSizeF(imagePixels.size()) / dpr)
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
+QRegion CanvasWidget::Overlay() const {
+  QRegion overlay;
+  const QRect marks = canvas_.MarksArea();
+  if (!marks.isEmpty()) overlay += InWidget(marks);
+  if (selectionBands) {
+    const double scale = canvas_.pixelsPerTwip();
+    for (const Band& b : selectionBands())
+      overlay += InWidget(QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale).toAlignedRect());
+  }
+  return overlay;
+}
+
+void CanvasWidget::Refresh() {
+  // Only the changed part of the page goes to the screen again: at a device
+  // pixel ratio of 2 the whole page is millions of pixels.
+  QRegion region = overlayShown_;
+  overlayShown_ = Overlay();
+  region += overlayShown_;
+  const QRect changed = canvas_.Flush();
+  if (!changed.isEmpty()) region += InWidget(changed);
+  if (!region.isEmpty()) update(region);
+}
 
 QPointF CanvasWidget::PagePoint(QPointF position) const {
   return position * canvas_.devicePixelRatio() / canvas_.pixelsPerTwip();

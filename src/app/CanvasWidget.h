@@ -4,6 +4,7 @@
 // the zoom), pixel for pixel; over it the caret and the light band behind a
 // selection, which never reach the image. Clicks and drags on the page are
 // handed on in twips of the page.
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -20,6 +21,9 @@ class CanvasWidget : public QWidget {
   QSize sizeHint() const override;
   // Takes the size of the image again (after a zoom).
   void FitImage();
+  // Shows what changed since the last time: the page's changed area and the
+  // caret and selection where they were and where they are now.
+  void Refresh();
 
   // The bands to show behind the selected tokens, in twips.
   std::function<std::vector<Band>()> selectionBands;
@@ -37,7 +41,13 @@ class CanvasWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // The area in widget pixels of a rectangle of image pixels.
+  QRect InWidget(const QRect& imagePixels) const;
+  // Where the caret and the selection bands stand, in widget pixels.
+  QRegion Overlay() const;
+
   ScreenCanvas& canvas_;
+  QRegion overlayShown_;  // the caret and bands at the last Refresh
 };
 
 }  // namespace ulvo

@@ -162,7 +162,7 @@ void MainWindow::ShowPage() {
     scroller_->SetCanvasHeight(ScreenCanvas::HeightOf(canvas_->Pages()));
     DrawScore(*layout_);
   }
-  picUlvo_->update();
+  picUlvo_->Refresh();
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.
   if (pageLimitItem_) pageLimitItem_->setChecked(doc_.Extension.PageLimit);

@@ -293,8 +293,12 @@ float PainterTarget::TextWidth(std::u16string_view text) {
 void PainterTarget::Clear() {
   gathered_.Forget();
   // One fill of whole pixels over the whole device.
+  FillArea(QRect(0, 0, painter_->device()->width(), painter_->device()->height()), BackColor);
+}
+
+void PainterTarget::FillArea(const QRect& area, Colour colour) {
   painter_->setCompositionMode(QPainter::CompositionMode_Source);
-  painter_->fillRect(QRect(0, 0, painter_->device()->width(), painter_->device()->height()), ToQColor(BackColor));
+  painter_->fillRect(area, ToQColor(colour));
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   penMode_ = -1;
 }

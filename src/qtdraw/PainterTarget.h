@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,10 @@ class PainterTarget : public DrawTarget {
   double scale_ = 1.0 / 15.0;
   double widthScale_ = 1.0;
   double pageTop_ = 0;  // twips from the image's top to the current page's
+
+  // Fills area (device pixels) with colour, replacing what was there.
+  void FillArea(const QRect& area, Colour colour);
+  double penPixelsFor(int16_t width) const { return std::max<double>(1, width) * widthScale_; }
 
  private:
   void PreparePen(Colour colour) { PreparePen(colour, DrawWidth, DrawMode); }

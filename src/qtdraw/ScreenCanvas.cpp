@@ -7,6 +7,49 @@
 
 namespace ulvo {
 
+namespace {
+
+// The attributes a drawing leaves in force, kept while the image is painted
+// with the attributes of the calls recorded.
+struct Attributes {
+  explicit Attributes(const DrawTarget& t)
+      : fore(t.ForeColor), fillStyle(t.FillStyle), fill(t.FillColor), width(t.DrawWidth), mode(t.DrawMode),
+        fontSize(t.FontSize), x(t.CurrentX), y(t.CurrentY), transparent(t.FontTransparent), back(t.BackColor) {}
+  void Restore(DrawTarget& t) const {
+    t.ForeColor = fore;
+    t.FillStyle = fillStyle;
+    t.FillColor = fill;
+    t.DrawWidth = width;
+    t.DrawMode = mode;
+    t.FontSize = fontSize;
+    t.CurrentX = x;
+    t.CurrentY = y;
+    t.FontTransparent = transparent;
+    t.BackColor = back;
+  }
+  Colour fore;
+  int16_t fillStyle;
+  Colour fill;
+  int16_t width, mode;
+  float fontSize, x, y;
+  bool transparent;
+  Colour back;
+};
+
+bool SameCall(const DrawCall& a, const DrawCall& b) {
+  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+         a.radius == b.radius && a.start == b.start && a.end == b.end && a.aspect == b.aspect &&
+         a.width == b.width && a.colour == b.colour && a.filled == b.filled && a.fillColour == b.fillColour &&
+         a.notXor == b.notXor && a.fontSize == b.fontSize && a.text == b.text;
+}
+
+}  // namespace
+
+bool ScreenCanvas::Drawn::SameAs(const Drawn& other) const {
+  return pageTop == other.pageTop && transparent == other.transparent && back == other.back &&
+         antialias == other.antialias && SameCall(call, other.call);
+}
+
 ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logicalDpi,
                            double devicePixelRatio)
     : widthTwips_(widthTwips), heightTwips_(heightTwips), dpi_(logicalDpi), dpr_(devicePixelRatio) {
@@ -18,7 +61,7 @@ ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logical
 }
 
 ScreenCanvas::~ScreenCanvas() {
-  if (painter_) painter_->end();
+  if (imagePainter_) imagePainter_->end();
 }
 
 void ScreenCanvas::SetPage(int page) {
@@ -33,16 +76,23 @@ void ScreenCanvas::SetPages(int pages) {
   heightTwips_ = HeightOf(pages_);
   MakeImage();
 }
+
 void ScreenCanvas::MakeImage() {
-  if (painter_) painter_->end();
+  if (imagePainter_) imagePainter_->end();
   const double pixelsPerTwip = dpi_ * dpr_ / 1440.0;
   const int w = std::max(1, static_cast<int>(std::lround(widthTwips_ * pixelsPerTwip)));
   const int h = std::max(1, static_cast<int>(std::lround(heightTwips_ * pixelsPerTwip)));
   image_ = QImage(w, h, QImage::Format_RGB32);
   image_.fill(Qt::white);
-  painter_ = std::make_unique<QPainter>(&image_);
-  Attach(painter_.get(), pixelsPerTwip, dpr_ * dpi_ / 96.0);
+  imagePainter_ = std::make_unique<QPainter>(&image_);
+  Attach(imagePainter_.get(), pixelsPerTwip, dpr_ * dpi_ / 96.0);
   marks_.clear();
+  // The calls kept so far hold pixels of the old scale: the page is drawn
+  // again in full.
+  painted_.clear();
+  drawing_.clear();
+  cleared_ = false;
+  whole_ = true;
 }
 
 void ScreenCanvas::SetScale(double logicalDpi, double devicePixelRatio) {
@@ -51,27 +101,211 @@ void ScreenCanvas::SetScale(double logicalDpi, double devicePixelRatio) {
   MakeImage();
 }
 
+ScreenCanvas::Drawn& ScreenCanvas::Record(DrawCall::Kind kind) {
+  Drawn& d = drawing_.emplace_back();
+  d.call.kind = kind;
+  d.call.width = DrawWidth;
+  d.call.notXor = DrawMode == DrawModeNotXor;
+  d.pageTop = pageTop_;
+  d.transparent = FontTransparent;
+  d.back = BackColor;
+  d.antialias = antialias;
+  return d;
+}
+
 void ScreenCanvas::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour, bool box) {
-  if (DrawMode != DrawModeNotXor || box) {
-    PainterTarget::Line(x1, y1, x2, y2, colour, box);
+  if (DrawMode == DrawModeNotXor && !box) {
+    const Mark mark{x1, y1 + static_cast<float>(pageTop_), x2, y2 + static_cast<float>(pageTop_),
+                    colour.value_or(ForeColor), DrawWidth};
+    const auto same = std::find(marks_.begin(), marks_.end(), mark);
+    if (same != marks_.end()) marks_.erase(same);
+    else marks_.push_back(mark);
     return;
   }
-  const Mark mark{x1, y1 + static_cast<float>(pageTop_), x2, y2 + static_cast<float>(pageTop_),
-                  colour.value_or(ForeColor), DrawWidth};
-  const auto same = std::find(marks_.begin(), marks_.end(), mark);
-  if (same != marks_.end()) marks_.erase(same);
-  else marks_.push_back(mark);
+  Drawn& d = Record(box ? DrawCall::Kind::Box : DrawCall::Kind::Line);
+  DrawCall& c = d.call;
+  c.x1 = x1; c.y1 = y1; c.x2 = x2; c.y2 = y2;
+  c.colour = colour.value_or(ForeColor);
+  c.filled = box && FillStyle == 0;
+  c.fillColour = c.filled ? FillColor : 0;
+  d.bounds = BoundsOf(c);
+}
+
+void ScreenCanvas::Circle(float x, float y, float radius, std::optional<Colour> colour) {
+  Drawn& d = Record(DrawCall::Kind::Circle);
+  DrawCall& c = d.call;
+  c.x1 = x; c.y1 = y; c.radius = radius;
+  c.colour = colour.value_or(ForeColor);
+  c.filled = FillStyle == 0;
+  c.fillColour = c.filled ? FillColor : 0;
+  d.bounds = BoundsOf(c);
+}
+
+void ScreenCanvas::Arc(float x, float y, float radius, std::optional<Colour> colour, double start, double end,
+                       double aspect) {
+  Drawn& d = Record(DrawCall::Kind::Arc);
+  DrawCall& c = d.call;
+  c.x1 = x; c.y1 = y; c.radius = radius;
+  c.start = start; c.end = end; c.aspect = aspect;
+  c.colour = colour.value_or(ForeColor);
+  d.bounds = BoundsOf(c);
+}
+
+void ScreenCanvas::Print(std::u16string_view text) {
+  Drawn& d = Record(DrawCall::Kind::Text);
+  DrawCall& c = d.call;
+  c.x1 = CurrentX; c.y1 = CurrentY;
+  c.fontSize = FontSize;
+  c.colour = ForeColor;
+  c.text.assign(text);
+  // The text's box, and as much again as the font's size around it for
+  // glyphs that reach out of their advance.
+  const double em = FontSize * 20.0 * scale_;
+  const double width = TextWidth(text) * scale_;
+  const double left = CurrentX * scale_;
+  const double top = (CurrentY + pageTop_) * scale_;
+  d.bounds = QRect(QPoint(static_cast<int>(std::floor(left - em)) - 2, static_cast<int>(std::floor(top - em)) - 2),
+                   QPoint(static_cast<int>(std::ceil(left + width + em)) + 2,
+                          static_cast<int>(std::ceil(top + 2.5 * em)) + 2));
+}
+
+QRect ScreenCanvas::BoundsOf(const DrawCall& c) const {
+  // Round caps, antialiased edges and a stamp's extra pixel stay within the
+  // half pen and two pixels more.
+  const double margin = penPixelsFor(c.width) / 2 + 2;
+  double left, top, right, bottom;
+  const double y1 = (c.y1 + pageTop_) * scale_;
+  const double x1 = c.x1 * scale_;
+  switch (c.kind) {
+    case DrawCall::Kind::Line:
+    case DrawCall::Kind::Box: {
+      const double x2 = c.x2 * scale_;
+      const double y2 = (c.y2 + pageTop_) * scale_;
+      left = std::min(x1, x2); right = std::max(x1, x2);
+      top = std::min(y1, y2); bottom = std::max(y1, y2);
+      break;
+    }
+    case DrawCall::Kind::Arc: {
+      const SemiAxes axes = EllipseAxes(c.radius, c.aspect);
+      left = x1 - axes.a * scale_; right = x1 + axes.a * scale_;
+      top = y1 - axes.b * scale_; bottom = y1 + axes.b * scale_;
+      break;
+    }
+    default: {
+      const double r = c.radius * scale_;
+      left = x1 - r; right = x1 + r; top = y1 - r; bottom = y1 + r;
+      break;
+    }
+  }
+  return QRect(QPoint(static_cast<int>(std::floor(left - margin)), static_cast<int>(std::floor(top - margin))),
+               QPoint(static_cast<int>(std::ceil(right + margin)), static_cast<int>(std::ceil(bottom + margin))));
 }
 
 void ScreenCanvas::Clear() {
-  PainterTarget::Clear();
+  drawing_.clear();
+  cleared_ = true;
+  background_ = BackColor;
   marks_.clear();
   pagesDrawn_ = 1;
+}
+
+void ScreenCanvas::PaintBackground(const QRect& area) {
+  FillArea(area, background_);
   // The gaps between the pages, in the grey around a page on the desk.
   for (int page = 1; page < pages_; ++page) {
     const double top = (page::PageTop(page) + page::CanvasHeight) * scale_;
-    painter_->fillRect(QRectF(0, top, image_.width(), page::PageGap * scale_), QColor(0xB0, 0xB0, 0xB0));
+    const QRectF gap(0, top, image_.width(), page::PageGap * scale_);
+    if (gap.intersects(area)) imagePainter_->fillRect(gap, QColor(0xB0, 0xB0, 0xB0));
   }
+}
+
+void ScreenCanvas::Paint(const Drawn& d) {
+  const DrawCall& c = d.call;
+  DrawWidth = c.width;
+  DrawMode = c.notXor ? DrawModeNotXor : DrawModeCopy;
+  pageTop_ = d.pageTop;
+  antialias = d.antialias;
+  switch (c.kind) {
+    case DrawCall::Kind::Line: PainterTarget::Line(c.x1, c.y1, c.x2, c.y2, c.colour); break;
+    case DrawCall::Kind::Box:
+      FillStyle = c.filled ? 0 : 1;
+      FillColor = c.fillColour;
+      PainterTarget::Line(c.x1, c.y1, c.x2, c.y2, c.colour, true);
+      break;
+    case DrawCall::Kind::Circle:
+      FillStyle = c.filled ? 0 : 1;
+      FillColor = c.fillColour;
+      PainterTarget::Circle(c.x1, c.y1, c.radius, c.colour);
+      break;
+    case DrawCall::Kind::Arc: PainterTarget::Arc(c.x1, c.y1, c.radius, c.colour, c.start, c.end, c.aspect); break;
+    case DrawCall::Kind::Text:
+      ForeColor = c.colour;
+      FontSize = c.fontSize;
+      CurrentX = c.x1;
+      CurrentY = c.y1;
+      FontTransparent = d.transparent;
+      BackColor = d.back;
+      PainterTarget::Print(c.text);
+      break;
+    default: break;
+  }
+}
+
+QRect ScreenCanvas::Changed() const {
+  const std::size_t oldCount = painted_.size(), newCount = drawing_.size();
+  std::size_t same = 0;
+  while (same < oldCount && same < newCount && painted_[same].SameAs(drawing_[same])) ++same;
+  std::size_t sameAtEnd = 0;
+  while (sameAtEnd < oldCount - same && sameAtEnd < newCount - same &&
+         painted_[oldCount - 1 - sameAtEnd].SameAs(drawing_[newCount - 1 - sameAtEnd]))
+    ++sameAtEnd;
+  QRect changed;
+  for (std::size_t i = same; i < oldCount - sameAtEnd; ++i) changed |= painted_[i].bounds;
+  for (std::size_t i = same; i < newCount - sameAtEnd; ++i) changed |= drawing_[i].bounds;
+  return changed;
+}
+
+QRect ScreenCanvas::Flush() {
+  const QRect all = image_.rect();
+  if (!cleared_) {
+    if (!whole_) {
+      // Calls made after those the image shows: painted over it in order.
+      QRect changed;
+      for (const Drawn& d : drawing_) changed |= d.bounds;
+      PaintCalls(drawing_, all);
+      painted_.insert(painted_.end(), std::make_move_iterator(drawing_.begin()),
+                      std::make_move_iterator(drawing_.end()));
+      drawing_.clear();
+      return changed & all;
+    }
+    // All of it painted afresh: the calls shown and those made since.
+    drawing_.insert(drawing_.begin(), std::make_move_iterator(painted_.begin()),
+                    std::make_move_iterator(painted_.end()));
+  }
+  const QRect changed = whole_ ? all : Changed() & all;
+  if (!changed.isEmpty()) {
+    if (changed != all) imagePainter_->setClipRect(changed);
+    PaintBackground(changed);
+    PaintCalls(drawing_, changed);
+    imagePainter_->setClipping(false);
+  }
+  painted_.swap(drawing_);
+  drawing_.clear();
+  cleared_ = false;
+  whole_ = false;
+  return changed;
+}
+
+void ScreenCanvas::PaintCalls(const std::vector<Drawn>& calls, const QRect& area) {
+  // The attributes the drawing left in force stay for the calls to come.
+  const Attributes kept(*this);
+  const double pageTop = pageTop_;
+  const bool smooth = antialias;
+  for (const Drawn& d : calls)
+    if (d.bounds.intersects(area)) Paint(d);
+  kept.Restore(*this);
+  pageTop_ = pageTop;
+  antialias = smooth;
 }
 
 void ScreenCanvas::DrawMarks(QPainter& painter) const {
@@ -86,7 +320,19 @@ void ScreenCanvas::DrawMarks(QPainter& painter) const {
   painter.restore();
 }
 
-QImage ScreenCanvas::Composed() const {
+QRect ScreenCanvas::MarksArea() const {
+  QRect area;
+  for (const Mark& m : marks_) {
+    const double margin = penPixelsFor(m.width) / 2 + 1;
+    area |= QRectF(QPointF(std::min(m.x1, m.x2) * scale_ - margin, std::min(m.y1, m.y2) * scale_ - margin),
+                   QPointF(std::max(m.x1, m.x2) * scale_ + margin, std::max(m.y1, m.y2) * scale_ + margin))
+                .toAlignedRect();
+  }
+  return area;
+}
+
+QImage ScreenCanvas::Composed() {
+  Flush();
   QImage shown = image_.copy();
   QPainter painter(&shown);
   DrawMarks(painter);

@@ -4,16 +4,26 @@
 // zoom) and the device pixel ratio, so the page stays sharp on
 // high-resolution screens and at every zoom.
 //
+// Every keystroke draws the whole page again, and nearly all of it comes out
+// as before. So the canvas keeps the calls of each drawing (from one Clear
+// to the next) and paints them only when the image is looked at: it finds
+// the calls that differ from those the image already shows, and paints again
+// only the area they cover, old and new, with every call that reaches into
+// it, in the order they were made. The pixels are those of a full redraw; a
+// note typed at the end of the page touches only the last system.
+//
 // Lines drawn in not-xor mode (the caret) are kept out of the image: each is
 // noted as a mark shown over the page, and the same line drawn again removes
 // it. Whatever is drawn over the page in between, the second drawing finds
 // its line and the page beneath is as it was.
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <memory>
 #include <vector>
 
 #include "qtdraw/PainterTarget.h"
+#include "render/RecordingTarget.h"
 
 namespace ulvo {
 
@@ -26,17 +36,35 @@ class ScreenCanvas : public PainterTarget {
 
   void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {},
             bool box = false) override;
+  void Circle(float x, float y, float radius, std::optional<Colour> colour = {}) override;
+  void Arc(float x, float y, float radius, std::optional<Colour> colour, double start, double end,
+           double aspect = 1) override;
+  void Print(std::u16string_view text) override;
   void Clear() override;
 
   // The page drawn at another scale: a new, empty image (draw it again).
   void SetScale(double logicalDpi, double devicePixelRatio);
 
-  // The page in device pixels, without the marks; shown at size() / devicePixelRatio.
-  const QImage& image() const { return image_; }
+  // Paints what was drawn since the image was last brought up to date and
+  // returns the area of the image (device pixels) that changed.
+  QRect Flush();
+  // The next Flush paints the whole image afresh, as on a page drawn the
+  // first time (the benchmarks of a full redraw).
+  void PaintAllAgain() { whole_ = true; }
+
+  // The page in device pixels, without the marks, up to date; shown at
+  // size() / devicePixelRatio.
+  const QImage& image() {
+    Flush();
+    return image_;
+  }
+  QSize imageSize() const { return image_.size(); }
   // Draws the marks in not-xor mode with painter in the image's device pixels.
   void DrawMarks(QPainter& painter) const;
+  // The area (device pixels) the marks cover; empty without marks.
+  QRect MarksArea() const;
   // The page with its marks, as the screen shows it.
-  QImage Composed() const;
+  QImage Composed();
   double devicePixelRatio() const { return dpr_; }
   double logicalDpi() const { return dpi_; }
   // The pages stand one under the other with a gap between them.
@@ -59,17 +87,42 @@ class ScreenCanvas : public PainterTarget {
     int16_t width;
     bool operator==(const Mark&) const = default;
   };
+  // A call as the image is painted with it: the call with every attribute
+  // it was made with, and the pixels it may touch.
+  struct Drawn {
+    DrawCall call;
+    double pageTop;
+    bool transparent;
+    Colour back;
+    bool antialias;
+    QRect bounds;
+    bool SameAs(const Drawn& other) const;
+  };
   void MakeImage();
+  Drawn& Record(DrawCall::Kind kind);
+  QRect BoundsOf(const DrawCall& call) const;
+  // The page's own background in area: white, grey between the pages.
+  void PaintBackground(const QRect& area);
+  void Paint(const Drawn& drawn);
+  // Paints the calls that reach into area, in order.
+  void PaintCalls(const std::vector<Drawn>& calls, const QRect& area);
+  // The area the calls that differ from the image's cover, old and new.
+  QRect Changed() const;
 
   double widthTwips_, heightTwips_;
   QImage image_;
-  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QPainter> imagePainter_;
   double dpi_;
   double dpr_;
   int shown_ = 1;
   int pages_ = 1;
   int pagesDrawn_ = 1;
   std::vector<Mark> marks_;
+  std::vector<Drawn> painted_;  // the calls the image shows, from the last Clear
+  std::vector<Drawn> drawing_;  // the calls not painted yet
+  Colour background_ = White;   // BackColor at the last Clear
+  bool cleared_ = false;        // drawing_ starts with a Clear, in place of painted_
+  bool whole_ = true;           // the image needs painting in full
 };
 
 }  // namespace ulvo
