@@ -284,10 +284,11 @@ QRect ScreenCanvas::Flush() {
   }
   const QRect changed = whole_ ? all : Changed() & all;
   if (!changed.isEmpty()) {
-    if (changed != all) imagePainter_->setClipRect(changed);
+    const bool clip = changed != all;
+    if (clip) imagePainter_->setClipRect(changed);
     PaintBackground(changed);
     PaintCalls(drawing_, changed);
-    imagePainter_->setClipping(false);
+    if (clip) imagePainter_->setClipping(false);
   }
   painted_.swap(drawing_);
   drawing_.clear();

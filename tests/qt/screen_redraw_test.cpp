@@ -45,6 +45,7 @@ struct Desk {
 void ExpectAsFullRedraw(Desk& d, const std::string& step) {
   Document copy = d.doc;
   ScreenCanvas fresh(page::CanvasWidth, page::CanvasHeight, d.canvas.logicalDpi(), d.canvas.devicePixelRatio());
+  fresh.SetPages(d.canvas.Pages());
   RecordingPlatform quiet;
   Layout L(copy, fresh, quiet);
   DrawScore(L);
@@ -58,6 +59,11 @@ void ExpectAsFullRedraw(Desk& d, const std::string& step) {
 QRect Key(Desk& d, char16_t key, const std::string& step) {
   if (key >= 16) d.editor.OnCharacter(key);
   else d.editor.OnKey(key);
+  // Pages come and go with the text, as the window keeps them.
+  if (d.canvas.PagesDrawn() != d.canvas.Pages()) {
+    d.canvas.SetPages(d.canvas.PagesDrawn());
+    DrawScore(d.L);
+  }
   const QRect changed = d.canvas.Flush();
   ExpectAsFullRedraw(d, step);
   return changed;
@@ -113,6 +119,17 @@ TEST(ScreenRedraw, KeysPaintOnlyWhatChangedAndGiveTheFullRedrawsPixels) {
     d.editor.Undo();
     d.canvas.Flush();
     ExpectAsFullRedraw(d, "undo");
+
+    // Pages that grow: notes typed past the last system start a second
+    // page below a grey gap; a note at the start moves systems across it.
+    d.doc.Extension.PageLimit = false;
+    d.editor.MoveCursorTo(static_cast<int>(d.doc.ScoreText.size()));
+    for (int n = 0; n < 60 && d.canvas.Pages() == 1; ++n) Key(d, u'S', "note towards page 2");
+    ASSERT_EQ(d.canvas.Pages(), 2);
+    Key(d, u'L', "note on page 2");
+    d.editor.MoveCursorTo(0);
+    Key(d, u'L', "note at the start of two pages");
+    Key(d, KeyBackspace, "backspace at the start of two pages");
 
     // Zoomed: a new image drawn in full, then keys as before.
     d.canvas.SetScale(96 * 1.5, ratio);
