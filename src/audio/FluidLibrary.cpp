@@ -1,14 +1,10 @@
 #include "audio/FluidLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/SharedLibrary.h"
 
 namespace ulvo::audio {
 
 namespace {
-
-// The names the library is known by: the runtime package's, then the
-// development link's.
-constexpr const char* LibraryNames[] = {"libfluidsynth.so.3", "libfluidsynth.so"};
 
 std::string& LastError() {
   thread_local std::string last;
@@ -26,17 +22,16 @@ std::string FluidLibrary::TakeLastError() {
 }
 
 std::unique_ptr<FluidLibrary> FluidLibrary::Open(std::string& error) {
-  void* handle = nullptr;
-  for (const char* name : LibraryNames)
-    if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) != nullptr) break;
+  // The runtime package's name, then the development link's.
+  void* handle = OpenSharedLibrary({"libfluidsynth.so.3", "libfluidsynth.so"});
   if (handle == nullptr) {
     error = "FluidSynth kitaplığı bulunamadı (libfluidsynth.so.3); Debian'da libfluidsynth3 paketini kurun.";
     return nullptr;
   }
   auto lib = std::make_unique<FluidLibrary>();
   bool complete = true;
-#define ULVO_FLUID_FIND(name)                                                \
-  lib->name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+#define ULVO_FLUID_FIND(name)                                                    \
+  lib->name = reinterpret_cast<decltype(&::name)>(FindSymbol(handle, #name)); \
   complete = complete && lib->name != nullptr;
   ULVO_FLUID_FUNCTIONS(ULVO_FLUID_FIND)
 #undef ULVO_FLUID_FIND

@@ -6,8 +6,9 @@
 
 namespace ulvo::interchange {
 
-// The archive of one score, stored as "score.musicxml".
-std::string PackMxl(std::string_view musicXml);
+// The archive of one score, stored as "score.musicxml", in out; false with
+// a Turkish message in error when it cannot be made.
+bool PackMxl(std::string_view musicXml, std::string& out, std::string& error);
 
 struct MxlContent {
   bool ok = false;

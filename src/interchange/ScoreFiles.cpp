@@ -193,11 +193,7 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
       out.bytes = MusicXmlText(doc, options.musicXml);
       break;
     case ScoreFormat::CompressedMusicXml:
-      out.bytes = PackMxl(MusicXmlText(doc, options.musicXml));
-      if (out.bytes.empty()) {
-        out.error = "Sıkıştırılmış MusicXML arşivi yapılamadı.";
-        return out;
-      }
+      if (!PackMxl(MusicXmlText(doc, options.musicXml), out.bytes, out.error)) return out;
       break;
     case ScoreFormat::Midi: {
       const music::Music m = MusicOf(doc);
