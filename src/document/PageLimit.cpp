@@ -1,37 +1,15 @@
 #include "document/PageLimit.h"
 
-#include <algorithm>
-
 #include "walk/DrawScore.h"
+#include "walk/QuietWalk.h"
 
 namespace ulvo {
-
-namespace {
-
-// Keeps nothing but the last page drawn on.
-class PageCounter : public DrawTarget {
- public:
-  int lastPage = 1;
-  void Line(float, float, float, float, std::optional<Colour>, bool) override {}
-  void Circle(float, float, float, std::optional<Colour>) override {}
-  void Arc(float, float, float, std::optional<Colour>, double, double, double) override {}
-  void Print(std::u16string_view) override {}
-  float TextWidth(std::u16string_view) override { return 0; }
-  void Clear() override {}
-  void SetPage(int page) override { lastPage = std::max(lastPage, page); }
-};
-
-}  // namespace
 
 QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options) {
   Document free = doc;
   free.Extension.PageLimit = false;
-  PageCounter counter;
-  Platform silent;
-  Layout quiet(free, counter, silent);
-  quiet.options = options;
-  DrawScore(quiet);
-  return {counter.lastPage, std::move(quiet.walk.StemDirections)};
+  QuietWalk walk = WalkQuietly(free, options);
+  return {walk.Pages, std::move(walk.StemDirections)};
 }
 
 int PagesNeeded(const Document& doc, const LayoutOptions& options) {

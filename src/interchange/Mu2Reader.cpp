@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "interchange/ScoreBuilder.h"
 #include "interchange/Spelling.h"
 #include "score/Utf.h"
 
@@ -218,9 +219,7 @@ class Reader {
       // Units of Pay/Payda a minute as beats of the time signature's lower number.
       const double beats = tempo_->first * static_cast<double>(tempo_->second.num) / tempo_->second.den *
                            score_.time.BeatUnit;
-      const int rounded = static_cast<int>(std::lround(beats));
-      score_.block.Tempo = std::clamp(rounded, TempoLowest, TempoHighest);
-      if (rounded != score_.block.Tempo) report_.Add("Tempo " + std::to_string(rounded) + " Ulvo'nun sınırları dışında");
+      score_.block.Tempo = StorableTempo(beats, report_);
     }
   }
 

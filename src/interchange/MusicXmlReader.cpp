@@ -10,6 +10,7 @@
 
 #include "interchange/AccidentalNames.h"
 #include "interchange/MusicXmlNames.h"
+#include "interchange/ScoreBuilder.h"
 #include "interchange/Spelling.h"
 #include "music/Pitch.h"
 #include "score/Utf.h"
@@ -457,10 +458,7 @@ class Reader {
       if (m.endingStop) add(Kind::BracketClose);
     }
     if (tempo_) {
-      const double beats = *tempo_ * time_.value_or(TimeSignature{}).BeatUnit / 4.0;
-      const int rounded = static_cast<int>(std::lround(beats));
-      score_.block.Tempo = std::clamp(rounded, TempoLowest, TempoHighest);
-      if (rounded != score_.block.Tempo) report_.Add("Tempo " + std::to_string(rounded) + " Ulvo'nun sınırları dışında");
+      score_.block.Tempo = StorableTempo(*tempo_ * time_.value_or(TimeSignature{}).BeatUnit / 4.0, report_);
     }
   }
 

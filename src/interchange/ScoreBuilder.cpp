@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "document/ExtensionBlockFile.h"
@@ -446,6 +447,13 @@ std::u16string Storable(std::u16string text, ImportReport& report, const std::st
   }
   if (replaced) report.Add("Windows-1254'ün tutamadığı karakterler \"?\" oldu", measure);
   return text;
+}
+
+int StorableTempo(double beats, ImportReport& report) {
+  const int rounded = static_cast<int>(std::lround(beats));
+  const int tempo = std::clamp(rounded, TempoLowest, TempoHighest);
+  if (rounded != tempo) report.Add("Tempo " + std::to_string(rounded) + " Ulvo'nun sınırları dışında");
+  return tempo;
 }
 
 ScoreFile BuildScore(const SourceScore& source, ImportReport& report) { return Builder(source, report).Build(); }

@@ -18,5 +18,8 @@ ScoreFile BuildScore(const SourceScore& source, ImportReport& report);
 // A text that must fit the file's code page: every character it cannot hold
 // becomes "?", and the report says so.
 std::u16string Storable(std::u16string text, ImportReport& report, const std::string& measure = {});
+// A tempo in beats of the time signature's lower number a minute, rounded
+// and kept within Ulvo's range; the report says when it was not.
+int StorableTempo(double beats, ImportReport& report);
 
 }  // namespace ulvo::interchange

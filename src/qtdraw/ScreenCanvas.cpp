@@ -36,18 +36,11 @@ struct Attributes {
   Colour back;
 };
 
-bool SameCall(const DrawCall& a, const DrawCall& b) {
-  return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-         a.radius == b.radius && a.start == b.start && a.end == b.end && a.aspect == b.aspect &&
-         a.width == b.width && a.colour == b.colour && a.filled == b.filled && a.fillColour == b.fillColour &&
-         a.notXor == b.notXor && a.fontSize == b.fontSize && a.text == b.text;
-}
-
 }  // namespace
 
 bool ScreenCanvas::Drawn::SameAs(const Drawn& other) const {
   return pageTop == other.pageTop && transparent == other.transparent && back == other.back &&
-         antialias == other.antialias && SameCall(call, other.call);
+         antialias == other.antialias && call == other.call;
 }
 
 ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logicalDpi,

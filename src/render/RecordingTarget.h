@@ -24,6 +24,7 @@ struct DrawCall {
   float fontSize = 0;
   std::u16string text;                    // text output and messages
   int page = 1;                           // the page it was drawn on
+  bool operator==(const DrawCall&) const = default;
 };
 
 class RecordingTarget : public DrawTarget {
