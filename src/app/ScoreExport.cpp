@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 
 #include "audio/WavRenderer.h"
 #include "document/OutputFile.h"
@@ -73,9 +72,7 @@ bool ExportScore(const Document& doc, const LayoutOptions& options, int program,
     const music::Music music = interchange::MusicOf(doc);
     const interchange::Performance performance = interchange::PerformDocument(doc, music, 0, program);
     if (extension != "wav") return WriteOutputFile(path, interchange::MidiFileBytes(performance), error);
-    std::ostringstream wav;
-    if (!audio::RenderWav(performance, {}, wav, error)) return false;
-    return WriteOutputFile(path, wav.str(), error);
+    return audio::RenderWavFile(performance, {}, path, error);
   }
   if (extension == "musicxml" || extension == "mxl") {
     interchange::ExportOptions xml;

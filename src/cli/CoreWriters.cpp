@@ -1,7 +1,5 @@
 #include "cli/CoreWriters.h"
 
-#include <sstream>
-
 #include "audio/WavRenderer.h"
 #include "document/FileFormat.h"
 #include "interchange/MidiFileWriter.h"
@@ -55,9 +53,7 @@ bool WriteMidiFile(const ScoreJob& job, std::string& error) {
 bool WriteWavFile(const ScoreJob& job, std::string& error) {
   const music::Music music = interchange::MusicOf(job.doc);
   const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
-  std::ostringstream wav;
-  if (!audio::RenderWav(performance, {}, wav, error)) return false;
-  return WriteOutputFile(job.out, wav.str(), error);
+  return audio::RenderWavFile(performance, {}, job.out, error);
 }
 
 bool WriteUlvFile(const ScoreJob& job, std::string& error) { return WriteDocumentFile(job.doc, job.out, error); }
@@ -65,7 +61,10 @@ bool WriteUlvFile(const ScoreJob& job, std::string& error) { return WriteDocumen
 bool WriteInterchangeFile(const ScoreJob& job, std::string& error) {
   interchange::ExportOptions options;
   options.musicXml.exactAlters = job.exactAlters;
-  return interchange::WriteScoreFile(job.doc, job.out, options, error);
+  std::vector<std::string> report;
+  const bool written = interchange::WriteScoreFile(job.doc, job.out, options, error, &report);
+  for (const std::string& line : report) job.platform.Message(line);
+  return written;
 }
 
 bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, std::string& error) {

@@ -17,7 +17,9 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 
 HeadlessGui::HeadlessGui(char* program) : argv_{program, nullptr} {
   qInstallMessageHandler(QtMessages);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Its own platform whatever the environment names: a desktop's platform
+  // without its display would abort the run, and no other draws differently.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   app_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 

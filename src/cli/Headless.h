@@ -1,7 +1,7 @@
 #pragma once
-// The Qt application object that fonts and painting need, on the offscreen
-// platform unless another one is asked for, so that ulvo-cli runs without a
-// display.
+// The Qt application object that fonts and painting need, always on the
+// offscreen platform (whatever QT_QPA_PLATFORM says), so that ulvo-cli runs
+// without a display.
 #include <QGuiApplication>
 #include <memory>
 

@@ -175,7 +175,32 @@ void SetUpDocument(const CommonOptions& o, Document& doc) {
 
 void ApplyLayoutOptions(const CommonOptions& o, Layout& L) { L.options.BeamSlopeFixed = o.fixedSlope; }
 
-void ErrorLine(const std::string& text) { std::fprintf(stderr, "ulvo-cli: %s\n", text.c_str()); }
+std::string Printable(std::string_view text) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  const auto escape = [&](unsigned char c) {
+    out += "\\x";
+    out += Hex[c >> 4];
+    out += Hex[c & 15];
+  };
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    const bool c1 = c == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[k + 1]) <= 0x9F;  // U+0080..U+009F in UTF-8
+    if (c < 0x20 || c == 0x7F) {
+      escape(c);
+    } else if (c1) {
+      escape(c);
+      escape(static_cast<unsigned char>(text[++k]));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+void ErrorLine(const std::string& text) { std::fprintf(stderr, "ulvo-cli: %s\n", Printable(text).c_str()); }
 
 int Guarded(const std::function<int()>& body) {
   try {

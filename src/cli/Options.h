@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "render/Layout.h"
@@ -70,6 +71,10 @@ void ApplyLayoutOptions(const CommonOptions& options, Layout& L);
 // Runs a command body, turning a UsageError or any other failure into one
 // line on stderr and exit status 2.
 int Guarded(const std::function<int()>& body);
-void ErrorLine(const std::string& text);  // "ulvo-cli: text" on stderr
+void ErrorLine(const std::string& text);  // "ulvo-cli: text" on stderr, made printable
+// The text with the control characters a terminal would obey (C0, DEL and C1)
+// written as \xNN, so that a file name cannot move the cursor, clear the
+// screen or retitle the window.
+std::string Printable(std::string_view text);
 
 }  // namespace ulvo::cli

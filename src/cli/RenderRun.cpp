@@ -1,52 +1,130 @@
 #include "cli/RenderRun.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
-#include <set>
+#include <cstdlib>
+#include <tuple>
 
 #include "cli/StderrPlatform.h"
+#include "document/OutputFile.h"
 #include "document/PageLimit.h"
 
 namespace ulvo::cli {
 
 namespace {
 
-// Reads one input and writes its output; false with the reason.
-bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore write, Platform& platform,
-               std::set<std::string>& outputs, std::string& error) {
-  const bool fromText = r.inputs.empty();
-  const std::string out = fromText ? r.out : OutputPathFor(r, input);
-  if (!outputs.insert(out).second) {
-    error = out + " bu çalışmada başka bir girdiden yazıldı (iki girdinin adı aynı)";
-    return false;
+// Which file a name is: its device and inode when it exists (after links),
+// else the path it would be made at, its folder resolved.
+struct FileId {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;
+  bool operator==(const FileId& o) const {
+    return std::tie(exists, device, inode, path) == std::tie(o.exists, o.device, o.inode, o.path);
   }
+};
+
+FileId IdOf(const std::string& name) {
+  FileId id;
+  struct stat st {};
+  if (::stat(name.c_str(), &st) == 0) {
+    id.exists = true;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    return id;
+  }
+  const std::string target = LinkTarget(name);
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  char resolved[PATH_MAX];
+  id.path = (::realpath(folder.c_str(), resolved) ? std::string(resolved) + "/" : folder) + target.substr(slash + 1);
+  return id;
+}
+
+// One input of the run: read first; written once every file of the run is
+// known.
+struct Entry {
+  std::string input;
+  std::string out;
   Document doc;
+  int pages = 1;
+  std::vector<std::string> files;  // every file it writes, pages included
+  std::string error;               // why it is not written
+};
+
+std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& platform) {
+  return std::make_unique<ScoreJob>(ScoreJob{e.doc, r.common.fixedSlope, e.out, r.dpi, r.screen, platform, e.pages,
+                                             r.page.value_or(0), r.exactAlters});
+}
+
+// Reads the input and works out the files it writes; false with the reason.
+bool Read(const RenderRequest& r, Entry& e, Platform& platform) {
+  const bool fromText = r.inputs.empty();
+  e.out = fromText ? r.out : OutputPathFor(r, e.input);
   if (fromText) {
     try {
-      SetUpDocument(r.common, doc);
-    } catch (const UsageError& e) {
-      error = e.what();
+      SetUpDocument(r.common, e.doc);
+    } catch (const UsageError& error) {
+      e.error = error.what();
       return false;
     }
   } else {
-    const InputFormat& format = FindInputFormat(input);
+    const InputFormat& format = FindInputFormat(e.input);
     if (!format.read) {
-      error = std::string(format.name) + " dosyaları henüz okunamıyor";
+      e.error = std::string(format.name) + " dosyaları henüz okunamıyor";
       return false;
     }
-    if (!format.read(input, r.common, doc, error)) return false;
+    if (!format.read(e.input, r.common, e.doc, e.error)) return false;
   }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
-  const int pages = PagesNeeded(doc, options);
-  if (r.page && *r.page > pages) {
-    error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(pages) + " sayfa";
+  e.pages = PagesNeeded(e.doc, options);
+  if (r.page && *r.page > e.pages) {
+    e.error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(e.pages) + " sayfa";
     return false;
   }
-  const ScoreJob job{doc,   r.common.fixedSlope, out, r.dpi, r.screen, platform, pages, r.page.value_or(0),
-                     r.exactAlters};
-  return write(job, error);
+  // A printed PDF holds every page; pictures and the screen image take a
+  // file a page.
+  const bool onePdf = r.format->extension == "pdf" && !r.screen;
+  if (!r.format->pages || onePdf) {
+    e.files = {e.out};
+  } else {
+    const std::unique_ptr<ScoreJob> job = JobOf(r, e, platform);
+    for (int n : PagesToWrite(*job)) e.files.push_back(PageFileName(*job, n));
+  }
+  return true;
+}
+
+// Refuses an entry that would write over an input of the run, over a file
+// an earlier entry writes, or twice over one file; else claims its files.
+bool Claim(Entry& e, const std::vector<std::pair<FileId, const std::string*>>& inputs, std::vector<FileId>& claimed) {
+  std::vector<FileId> mine;
+  for (const std::string& file : e.files) {
+    const FileId id = IdOf(file);
+    for (const auto& [inputId, input] : inputs) {
+      if (id == inputId) {
+        e.error = e.input + ": çıktısı \"" + file + "\" bu çalışmanın bir girdisiyle (\"" + *input +
+                  "\") aynı dosya; girdinin üzerine yazılmaz";
+        return false;
+      }
+    }
+    for (const std::vector<FileId>* list : {&claimed, &mine}) {
+      for (const FileId& other : *list) {
+        if (other == id) {
+          e.error = e.input + ": \"" + file + "\" bu çalışmada başka bir çıktıyla aynı dosya (iki girdinin adı aynı ya da sayfa " +
+                    "dosyalarının adları çakışıyor)";
+          return false;
+        }
+      }
+    }
+    mine.push_back(id);
+  }
+  claimed.insert(claimed.end(), mine.begin(), mine.end());
+  return true;
 }
 
 }  // namespace
@@ -56,18 +134,35 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   const bool several = inputs.size() > 1;
   const bool progress = several && ::isatty(STDERR_FILENO);
   StderrPlatform platform;
-  std::set<std::string> outputs;
-  int failed = 0;
+
+  // Every input read and every file of the run known before the first is
+  // written.
+  std::vector<Entry> entries(inputs.size());
+  std::vector<std::pair<FileId, const std::string*>> inputIds;
+  for (const std::string& input : request.inputs) {
+    const FileId id = IdOf(input);
+    if (id.exists) inputIds.emplace_back(id, &input);
+  }
+  std::vector<FileId> claimed;
   for (std::size_t k = 0; k < inputs.size(); ++k) {
-    const std::string& input = inputs[k];
-    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), input.c_str());
-    platform.SetPrefix(several ? input + ": " : "");
-    std::string error;
-    if (RenderOne(request, input, write, platform, outputs, error)) continue;
+    Entry& e = entries[k];
+    e.input = inputs[k];
+    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(e.input).c_str());
+    if (Read(request, e, platform)) Claim(e, inputIds, claimed);
+  }
+
+  int failed = 0;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    Entry& e = entries[k];
+    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, entries.size(), Printable(e.input).c_str());
+    platform.SetPrefix(several ? e.input + ": " : "");
+    const bool written = e.error.empty() && write(*JobOf(request, e, platform), e.error);
+    e.doc = Document();  // done with
+    if (written) continue;
     ++failed;
     if (progress) std::fputs("\r\033[K", stderr);
     // Name the input unless the reason already does.
-    ErrorLine(error.find(input) == std::string::npos ? input + ": " + error : error);
+    ErrorLine(e.error.find(e.input) == std::string::npos ? e.input + ": " + e.error : e.error);
   }
   if (progress) std::fputs("\r\033[K", stderr);
   return failed > 0 ? 1 : 0;

@@ -1,8 +1,10 @@
 // ulvo-cli: the score drawn without a window, for files, tests and scripts.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/Commands.h"
+#include "cli/Options.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
       std::fputs(Usage, stdout);
       return 0;
     }
-    std::fprintf(stderr, "ulvo-cli: unknown command %s (render, trace or type; --help for more)\n", command);
+    ulvo::cli::ErrorLine(std::string("unknown command ") + command + " (render, trace or type; --help for more)");
     return 2;
   }
   std::fprintf(stderr, "ulvo-cli: no command given (render, trace or type; --help for more)\n");

@@ -155,7 +155,8 @@ bool RecoveryCopy::Keep(const Document& doc, std::string& error) {
   std::string bytes = CopyBytes(doc);
   if (bytes == kept_) return true;
   SaveCalls system;
-  if (!SaveFileSafely(stem_ + ".ulv", bytes, error, SavePlaces{}, system)) return false;
+  // The score is the user's alone, whatever the folder lets others read.
+  if (!SaveFileSafely(stem_ + ".ulv", bytes, error, SavePlaces{}, system, 0600)) return false;
   kept_ = std::move(bytes);
   return true;
 }

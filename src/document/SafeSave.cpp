@@ -166,13 +166,13 @@ bool SameOwnerAndMode(int fd, const struct stat& old, int& err) {
 // mode, renamed over it. False (with nothing left behind) when any step
 // fails or the temporary cannot be made the same as the old file.
 bool ReplaceByRename(const std::string& file, const struct stat* old, std::string_view bytes, SaveCalls& calls,
-                     int& err) {
+                     mode_t newMode, int& err) {
   const std::string folder = FolderOf(file);
   std::string temporary;
   Descriptor fd;
   for (int attempt = 0; attempt < 8 && fd.fd < 0; ++attempt) {
     temporary = folder + "/" + TemporaryName(folder, NameOf(file));
-    fd = calls.Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd = calls.Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newMode);
     if (fd.fd < 0 && errno != EEXIST) break;
   }
   if (fd.fd < 0) {
@@ -268,7 +268,7 @@ bool WriteInPlace(const std::string& path, const std::string& file, const struct
 }  // namespace
 
 bool SaveFileSafely(const std::string& path, std::string_view bytes, std::string& error, const SavePlaces& places,
-                    SaveCalls& calls) {
+                    SaveCalls& calls, mode_t newMode) {
   std::string file;
   int err = 0;
   if (!FollowLinks(path, file, err)) {
@@ -294,7 +294,7 @@ bool SaveFileSafely(const std::string& path, std::string_view bytes, std::string
   // A second name would keep the old content: only the file itself can be
   // written then.
   if (!exists || old.st_nlink == 1) {
-    if (ReplaceByRename(file, exists ? &old : nullptr, bytes, calls, err)) {
+    if (ReplaceByRename(file, exists ? &old : nullptr, bytes, calls, newMode, err)) {
       SyncFolder(FolderOf(file));
       return true;
     }

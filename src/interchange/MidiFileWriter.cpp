@@ -34,14 +34,23 @@ int PowerOfTwo(int v) {
   return -1;
 }
 
+// The most microseconds a quarter the tempo event holds.
+constexpr long long MaxTempo = 0xFFFFFF;
+
 bool TakesOneDataByte(uint8_t status) { return (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0; }
 
 }  // namespace
 
 std::string MidiFileBytes(const Performance& performance) {
   std::string track;
-  // Tempo: microseconds a quarter, three bytes.
-  const auto us = static_cast<uint32_t>(std::clamp(performance.microsecondsPerQuarter, 1, 0xFFFFFF));
+  // Tempo: microseconds a quarter in three bytes, whatever the division. A
+  // slower quarter than they hold (a short beat at a slow tempo) is written
+  // as a quarter `stretch` times shorter with every tick `stretch` times
+  // longer, so that the file lasts exactly as the performance does.
+  const long long wanted = std::max(1, performance.microsecondsPerQuarter);
+  const long long stretch = (wanted + MaxTempo - 1) / MaxTempo;
+  const auto us = static_cast<uint32_t>((wanted + stretch / 2) / stretch);
+  const auto at = [stretch](int tick) { return static_cast<long long>(std::max(0, tick)) * stretch; };
   track += std::string("\x00\xFF\x51\x03", 4);
   track += static_cast<char>((us >> 16) & 0xFF);
   track += static_cast<char>((us >> 8) & 0xFF);
@@ -55,15 +64,15 @@ std::string MidiFileBytes(const Performance& performance) {
     track += static_cast<char>(24);
     track += static_cast<char>(8);
   }
-  int now = 0;
+  long long now = 0;
   for (const MidiMessage& m : performance.messages) {
-    PutVarLen(track, static_cast<uint32_t>(std::max(0, m.tick - now)));
-    now = std::max(now, m.tick);
+    PutVarLen(track, static_cast<uint32_t>(std::max(0LL, at(m.tick) - now)));
+    now = std::max(now, at(m.tick));
     track += static_cast<char>(m.status);
     track += static_cast<char>(m.data1);
     if (!TakesOneDataByte(m.status)) track += static_cast<char>(m.data2);
   }
-  PutVarLen(track, static_cast<uint32_t>(std::max(0, performance.endTick - now)));
+  PutVarLen(track, static_cast<uint32_t>(std::max(0LL, at(performance.endTick) - now)));
   track += std::string("\xFF\x2F\x00", 3);
 
   std::string out = "MThd";

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -451,8 +452,25 @@ class Writer {
 
 }  // namespace
 
-std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options) {
-  return Writer(doc, options).Text();
+std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options, std::vector<std::string>* report) {
+  // XML 1.0 holds no control character but tab, line feed and return.
+  const auto control = [](char16_t c) { return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF; };
+  const auto holdsControl = [&](const std::u16string& text) { return std::any_of(text.begin(), text.end(), control); };
+  const ExtensionBlock& block = doc.Extension;
+  const std::pair<const char*, std::u16string ExtensionBlock::*> texts[] = {
+      {"Baslik", &ExtensionBlock::Title}, {"Besteci", &ExtensionBlock::Composer}, {"Makam", &ExtensionBlock::Makam},
+      {"Usul", &ExtensionBlock::Usul},    {"Form", &ExtensionBlock::Form},        {"Gufte", &ExtensionBlock::Lyrics}};
+  if (std::none_of(std::begin(texts), std::end(texts), [&](const auto& t) { return holdsControl(block.*t.second); }))
+    return Writer(doc, options).Text();
+  Document clean = doc;
+  for (const auto& [name, field] : texts) {
+    std::u16string& text = clean.Extension.*field;
+    const auto removed = static_cast<long>(std::erase_if(text, control));
+    if (removed > 0 && report)
+      report->push_back(std::string(name) + ": " + std::to_string(removed) +
+                        " denetim karakteri MusicXML'de yer alamaz; yazılmadı");
+  }
+  return Writer(clean, options).Text();
 }
 
 }  // namespace ulvo::interchange

@@ -7,6 +7,7 @@
 // reads them, grace notes, beams as the page draws them, bar lines, repeats
 // and endings, signs, bracket texts, the title block, the lyrics and the tempo.
 #include <string>
+#include <vector>
 
 #include "score/Document.h"
 
@@ -20,6 +21,10 @@ struct MusicXmlOptions {
   bool exactAlters = false;
 };
 
-std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options = {});
+// The MusicXML text of doc. Control characters in the texts of its extension
+// block (title, composer, makam, usul, form, lyrics) cannot stand in XML: they
+// are left out, and a line for each text that held any goes to report.
+std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options = {},
+                         std::vector<std::string>* report = nullptr);
 
 }  // namespace ulvo::interchange

@@ -34,8 +34,11 @@ bool Add(const ZipLibrary& z, zip_t* archive, std::string_view name, std::string
                                     compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
 }
 
-// The bytes of the member called name; false when it is missing or too large.
-bool Member(const ZipLibrary& z, zip_t* archive, const std::string& name, std::string& bytes) {
+// The bytes of the member called name; false when it is missing, too large
+// or damaged (then `damage` says how). It is read to its end, past its stated
+// size, so that libzip checks its CRC.
+bool Member(const ZipLibrary& z, zip_t* archive, const std::string& name, std::string& bytes,
+            std::string* damage = nullptr) {
   zip_stat_t stat;
   z.zip_stat_init(&stat);
   if (z.zip_stat(archive, name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return false;
@@ -43,9 +46,17 @@ bool Member(const ZipLibrary& z, zip_t* archive, const std::string& name, std::s
   zip_file_t* file = z.zip_fopen(archive, name.c_str(), 0);
   if (file == nullptr) return false;
   bytes.assign(static_cast<std::size_t>(stat.size), '\0');
-  const zip_int64_t read = z.zip_fread(file, bytes.data(), stat.size);
+  zip_uint64_t got = 0;
+  zip_int64_t n = 1;
+  while (got < stat.size && (n = z.zip_fread(file, bytes.data() + got, stat.size - got)) > 0)
+    got += static_cast<zip_uint64_t>(n);
+  char past = 0;
+  if (got == stat.size) n = z.zip_fread(file, &past, 1);  // 0 at the end, once the CRC is checked
+  const bool crcFailed = n < 0 && z.zip_error_code_zip(z.zip_file_get_error(file)) == ZIP_ER_CRC;
   z.zip_fclose(file);
-  return read == static_cast<zip_int64_t>(stat.size);
+  if (damage && crcFailed) *damage = "CRC denetimi tutmadı, arşiv bozuk";
+  else if (damage && n > 0) *damage = "içeriği bildirilen boyundan uzun, arşiv bozuk";
+  return got == stat.size && n == 0;
 }
 
 }  // namespace
@@ -111,8 +122,10 @@ MxlContent UnpackMxl(std::string_view bytes) {
     out.error = "Sıkıştırılmış MusicXML dosyasında META-INF/container.xml bir nota dosyası göstermiyor.";
     return out;
   }
-  if (!Member(z, raw, name, out.musicXml)) {
-    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + name + "\" okunamadı.";
+  std::string damage;
+  if (!Member(z, raw, name, out.musicXml, &damage)) {
+    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + name + "\" okunamadı" +
+                (damage.empty() ? "." : ": " + damage + ".");
     return out;
   }
   out.ok = true;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <unistd.h>
 
+#include "document/OutputFile.h"
 #include "document/PageLimit.h"
 #include "interchange/DocumentMusic.h"
 #include "interchange/MidiFileWriter.h"
@@ -69,31 +68,6 @@ bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) 
     return false;
   }
   return true;
-}
-
-// Bytes to a new file beside path, renamed over it only when complete.
-bool WriteWhole(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string temporary = path + ".~" + std::to_string(::getpid());
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool ok = file != nullptr;
-  int err = errno;
-  if (ok && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-    err = errno;
-    ok = false;
-  }
-  if (file != nullptr && std::fclose(file) != 0 && ok) {
-    err = errno;
-    ok = false;
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ok = false;
-  }
-  if (!ok) {
-    if (file != nullptr) std::remove(temporary.c_str());
-    error = "\"" + path + "\" yazılamadı: " + std::strerror(err) + ".";
-  }
-  return ok;
 }
 
 }  // namespace
@@ -190,10 +164,10 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
       out.bytes = EncodeDocument(doc);
       break;
     case ScoreFormat::MusicXml:
-      out.bytes = MusicXmlText(doc, options.musicXml);
+      out.bytes = MusicXmlText(doc, options.musicXml, &out.report);
       break;
     case ScoreFormat::CompressedMusicXml:
-      if (!PackMxl(MusicXmlText(doc, options.musicXml), out.bytes, out.error)) return out;
+      if (!PackMxl(MusicXmlText(doc, options.musicXml, &out.report), out.bytes, out.error)) return out;
       break;
     case ScoreFormat::Midi: {
       const music::Music m = MusicOf(doc);
@@ -212,7 +186,8 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
   return out;
 }
 
-bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error) {
+bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error,
+                    std::vector<std::string>* report) {
   const std::optional<ScoreFormat> format = OutputFormat(path);
   if (!format) {
     error = "\"" + path + "\" yazılamadı: uzantısı .musicxml, .mxl, .mid ya da .ulv olmalı.";
@@ -220,11 +195,12 @@ bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOp
   }
   if (*format == ScoreFormat::Ulvo) return WriteDocumentFile(doc, path, error);
   const EncodedScore encoded = EncodeScore(doc, *format, options);
+  if (report) report->insert(report->end(), encoded.report.begin(), encoded.report.end());
   if (!encoded.ok) {
     error = "\"" + path + "\" yazılamadı: " + encoded.error;
     return false;
   }
-  return WriteWhole(path, encoded.bytes, error);
+  return WriteOutputFile(path, encoded.bytes, error);
 }
 
 }  // namespace ulvo::interchange

@@ -50,6 +50,7 @@ struct EncodedScore {
   bool ok = false;
   std::string bytes;
   std::string error;  // Turkish, when not ok
+  std::vector<std::string> report;  // what could not be written, a line each
 };
 // The bytes of the document in a format (.ulv: the file exactly as a save writes it).
 EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOptions& options = {});
@@ -57,6 +58,8 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
 // Writes the document to path in the format its extension names, whole or
 // not at all (a new file renamed over the old one). False with a Turkish
 // description naming the path: an extension no writer has, or a failed write.
-bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error);
+// What the format could not hold is added to report, a line each.
+bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error,
+                    std::vector<std::string>* report = nullptr);
 
 }  // namespace ulvo::interchange

@@ -13,7 +13,8 @@ namespace ulvo::interchange {
 
 // The libzip functions the .mxl archive calls.
 #define ULVO_ZIP_FUNCTIONS(X)                                                                             \
-  X(zip_close) X(zip_discard) X(zip_error_fini) X(zip_error_init) X(zip_fclose) X(zip_file_add)          \
+  X(zip_close) X(zip_discard) X(zip_error_code_zip) X(zip_error_fini) X(zip_error_init) X(zip_fclose) X(zip_file_add)    \
+  X(zip_file_get_error)          \
   X(zip_fopen) X(zip_fread) X(zip_open_from_source) X(zip_set_file_compression) X(zip_source_buffer)     \
   X(zip_source_buffer_create) X(zip_source_close) X(zip_source_free) X(zip_source_keep)                  \
   X(zip_source_open) X(zip_source_read) X(zip_stat) X(zip_stat_init)

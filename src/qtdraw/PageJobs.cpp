@@ -20,19 +20,22 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), sta
 
 int PagePixels(double twips, double dpi) { return std::max(1, static_cast<int>(std::lround(twips * dpi / 1440.0))); }
 
+// Paths stay the bytes they were given (a name need not be UTF-8): no QString
+// ever holds one that is written.
+
 // The file written whole or not at all, from the bytes made in memory.
-bool SaveBytes(const QString& path, const QByteArray& bytes, std::string& error) {
-  return WriteOutputFile(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+bool SaveBytes(const std::string& path, const QByteArray& bytes, std::string& error) {
+  return WriteOutputFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                          error);
 }
 
-bool SavePng(const QString& path, const QImage& image, std::string& error) {
+bool SavePng(const std::string& path, const QImage& image, std::string& error) {
   std::string bytes;
   if (!EncodePng(image, bytes, error)) {
-    error = "\"" + path.toStdString() + "\" yazılamadı: " + error + ".";
+    error = "\"" + path + "\" yazılamadı: " + error + ".";
     return false;
   }
-  return WriteOutputFile(path.toStdString(), bytes, error);
+  return WriteOutputFile(path, bytes, error);
 }
 
 // A page drawn with a painter of its own; the subclass owns the device.
@@ -94,7 +97,7 @@ class PdfJob : public PainterJob {
   // compress. Line widths stay those of a 600 DPI printer.
   static constexpr double Dpi = 1440;
 
-  explicit PdfJob(QString path) : path_(std::move(path)) {}
+  explicit PdfJob(std::string path) : path_(std::move(path)) {}
   bool Start() {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
@@ -110,14 +113,14 @@ class PdfJob : public PainterJob {
     return SaveBytes(path_, buffer_.data(), error);
   }
   bool NextDevicePage() override { return writer_->newPage(); }
-  QString path_;
+  std::string path_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
 };
 
 class SvgJob : public PainterJob {
  public:
-  explicit SvgJob(QString path) : path_(std::move(path)) {}
+  explicit SvgJob(std::string path) : path_(std::move(path)) {}
   bool Start() {
     buffer_.open(QIODevice::WriteOnly);
     const QSize size(PagePixels(A4WidthTwips, PrinterReferenceDpi), PagePixels(A4HeightTwips, PrinterReferenceDpi));
@@ -125,7 +128,7 @@ class SvgJob : public PainterJob {
     generator_.setSize(size);
     generator_.setViewBox(QRect(QPoint(0, 0), size));
     generator_.setResolution(static_cast<int>(PrinterReferenceDpi));
-    generator_.setTitle(QFileInfo(path_).fileName());
+    generator_.setTitle(ToQString(path_.substr(path_.rfind('/') + 1)));
     return Begin(&generator_, PrinterReferenceDpi, true);
   }
 
@@ -133,14 +136,14 @@ class SvgJob : public PainterJob {
   bool Finish(std::string& error) override {
     return SaveBytes(path_, buffer_.data(), error);
   }
-  QString path_;
+  std::string path_;
   QBuffer buffer_;
   QSvgGenerator generator_;
 };
 
 class PngJob : public PainterJob {
  public:
-  PngJob(QString path, int dpi) : path_(std::move(path)), dpi_(dpi) {}
+  PngJob(std::string path, int dpi) : path_(std::move(path)), dpi_(dpi) {}
   bool Start() {
     image_ = QImage(PagePixels(A4WidthTwips, dpi_), PagePixels(A4HeightTwips, dpi_), QImage::Format_RGB32);
     if (image_.isNull()) return false;
@@ -154,7 +157,7 @@ class PngJob : public PainterJob {
   bool Finish(std::string& error) override {
     return SavePng(path_, image_, error);
   }
-  QString path_;
+  std::string path_;
   int dpi_;
   QImage image_;
 };
@@ -190,7 +193,7 @@ bool PageFormatOf(const std::string& path, PageFormat& format) {
 
 std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format, int pngDpi,
                                       std::string& error) {
-  const QString file = ToQString(path);
+  const std::string& file = path;
   const std::string what = "a page for " + path;
   switch (format) {
     case PageFormat::Pdf: return Started(std::make_unique<PdfJob>(file), error, what);
@@ -224,7 +227,7 @@ bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pa
 
 bool WritePageImage(const std::string& path, PageFormat format, const QImage& image, double dpi,
                     std::string& error) {
-  const QString file = ToQString(path);
+  const std::string& file = path;
   if (format == PageFormat::Png) {
     return SavePng(file, image, error);
   }

@@ -93,6 +93,102 @@ run render "$work/pages.musicxml" -o "$work/back.ulv"
 if [ "$status" -eq 0 ] && [ "$(tail -n +6 "$work/back.ulv" | head -1)" = "$(tail -n +6 "$work/pages.ulv" | head -1)" ]; then ok
 else fail "MusicXML there and back: status $status, $err"; fi
 
+# No output is the same file as an input or as another output of the run
+# (after links, pages included): that input fails alone, named, and nothing
+# of it is written; the others go on.
+mkdir -p "$work/same/x" "$work/same/o"
+cp "$work/a.ulv" "$work/same/a.ulv" && cp "$work/b.txt" "$work/same/x/a.txt" && cp "$work/a.ulv" "$work/same/c.ulv"
+ln -s a.ulv "$work/same/link.ulv"
+cp "$work/pages.ulv" "$work/same/p.ulv" && cp "$work/a.ulv" "$work/same/p-1.ulv"   # p.ulv has two pages
+run render "$work/pages.ulv" --page 2 -o "$work/same/page2.svg"
+"$cli" render "$work/a.ulv" -o "$work/same/t.musicxml" && ln "$work/same/c.ulv" "$work/same/hard.ulv"
+same_cases=(
+  # arguments (in $work/same)                   | failing inputs | written
+  "x/a.txt a.ulv c.ulv -o ./ --format ulv       | x/a.txt a.ulv c.ulv | "
+  "t.musicxml c.ulv -o ./ --format musicxml     | t.musicxml     | c.musicxml"
+  "a.ulv -o link.ulv                            | a.ulv          | "
+  "c.ulv -o hard.ulv                            | c.ulv          | "
+  "c.ulv x/a.txt -o o/ --format svg             |                | o/c.svg o/a.svg"
+  "p.ulv p-1.ulv -o o/ --format svg             | p-1.ulv        | o/p-1.svg o/p-2.svg"
+  "p-1.ulv p.ulv -o o/ --format png             | p.ulv          | o/p-1.png"
+  "p.ulv -o page.svg --page 2                   |                | page.svg"
+)
+for case in "${same_cases[@]}"; do
+  IFS='|' read -r args failing written <<<"$case"
+  rm -rf "$work/same/o" && mkdir "$work/same/o" && rm -f "$work/same/page.svg"
+  before=$(cd "$work/same" && md5sum a.ulv c.ulv x/a.txt p.ulv p-1.ulv t.musicxml)
+  # shellcheck disable=SC2086
+  (cd "$work/same" && "$cli" render $args >"$work/out" 2>"$work/err")
+  status=$?
+  want=$([ -n "${failing// /}" ] && echo 1 || echo 0)
+  good=1
+  [ "$status" -eq "$want" ] || good=0
+  [ "$(cd "$work/same" && md5sum a.ulv c.ulv x/a.txt p.ulv p-1.ulv t.musicxml)" = "$before" ] || good=0
+  [ -L "$work/same/link.ulv" ] || good=0
+  for input in $failing; do grep -q "^ulvo-cli: $input: " "$work/err" || good=0; done
+  [ "$(wc -l <"$work/err")" -eq "$(wc -w <<<"$failing")" ] || good=0
+  for file in $written; do [ -s "$work/same/$file" ] || good=0; done
+  [ "$(ls "$work/same/o" | wc -l)" -eq "$(tr ' ' '\n' <<<"$written" | grep -c '^o/')" ] || good=0
+  if [ "$good" -eq 1 ]; then ok; else fail "same file: 'render $args': status $status, $(cat "$work/err"), o: $(ls "$work/same/o")"; fi
+done
+# The page written for p-1.ulv's name is p.ulv's first page, not p-1.ulv.
+(cd "$work/same" && "$cli" render p.ulv p-1.ulv -o o/ --format svg 2>/dev/null)
+cmp -s "$work/same/o/p-2.svg" "$work/same/page2.svg" && ! grep -q "p-1.ulv" "$work/same/o/p-1.svg" && ok \
+  || fail "pages of p.ulv not kept whole"
+
+# Names are the bytes the system gave, for every kind: two names that differ
+# only in bytes that are not UTF-8 write two files.
+for format in pdf png svg ulv; do
+  mkdir -p "$work/bytes-$format/o"
+  cp "$work/a.ulv" "$work/bytes-$format/x"$'\xff'".ulv" && cp "$work/b.txt" "$work/bytes-$format/x"$'\xfe'".ulv"
+  run render "$work/bytes-$format/x"$'\xff'".ulv" "$work/bytes-$format/x"$'\xfe'".ulv" -o "$work/bytes-$format/o/" \
+    --format "$format"
+  if [ "$status" -eq 0 ] && [ -s "$work/bytes-$format/o/x"$'\xff'".$format" ] \
+    && [ -s "$work/bytes-$format/o/x"$'\xfe'".$format" ]; then ok
+  else fail "names as bytes ($format): status $status, $err, $(ls "$work/bytes-$format/o" | od -c | head -3 | tr -d '\0')"; fi
+done
+
+# Every kind of output keeps what its target is: a link stays a link, hard
+# links stay joined, mode, owner and group stay, a FIFO is refused as it is;
+# and a temporary name planted as a link leads nowhere.
+for format in svg pdf png mid wav musicxml mxl ulv; do
+  dir="$work/keep-$format"
+  mkdir -p "$dir" && cd "$dir" || exit 1
+  printf 'old' >real.$format && ln -s real.$format link.$format
+  printf 'old' >hard.$format && ln hard.$format twin.$format && chmod 640 hard.$format
+  mkfifo fifo.$format
+  printf 'victim' >victim.txt
+  next=$(cat /proc/sys/kernel/ns_last_pid 2>/dev/null || echo 0)
+  for k in $(seq 1 300); do ln -s victim.txt "link.$format.~$((next + k))"; done
+  owner=$(stat -c %u:%g hard.$format)
+  if [ "$(id -u)" -eq 0 ]; then chown 4243:4242 hard.$format && owner=4243:4242; fi
+  "$cli" render "$work/a.ulv" -o link.$format 2>"$work/err" && s1=0 || s1=$?
+  "$cli" render "$work/a.ulv" -o hard.$format 2>>"$work/err" && s2=0 || s2=$?
+  "$cli" render "$work/a.ulv" -o fifo.$format 2>>"$work/err" </dev/null && s3=0 || s3=$?
+  cd - >/dev/null || exit 1
+  if [ "$s1" -eq 0 ] && [ -L "$dir/link.$format" ] && [ "$(stat -c %s "$dir/real.$format")" -gt 3 ] \
+    && [ "$s2" -eq 0 ] && [ "$(stat -c '%h %a %u:%g' "$dir/hard.$format")" = "2 640 $owner" ] \
+    && cmp -s "$dir/hard.$format" "$dir/twin.$format" && [ "$(stat -c %s "$dir/twin.$format")" -gt 3 ] \
+    && [ "$s3" -eq 1 ] && [ -p "$dir/fifo.$format" ] && [ "$(cat "$dir/victim.txt")" = victim ] \
+    && [ "$(ls -A "$dir" | grep -vc '\.~')" -eq 6 ]; then ok
+  else fail "kept as it is ($format): $s1 $s2 $s3, $(stat -c '%h %a %u:%g' "$dir/hard.$format"), $(ls -A "$dir" | grep -v '\.~'), $(cat "$work/err")"; fi
+done
+
+# WAV: longer than six hours is refused with a message before anything is
+# written; the headless tool draws whatever platform the environment names.
+"$cli" type --tempo 20 --time 1/64 --text "$(for k in $(seq 1 120); do printf '1S/'; done)" \
+  --save "$work/long.ulv" --quiet -- >/dev/null
+run render "$work/long.ulv" -o "$work/long.wav"
+if [ "$status" -eq 1 ] && grep -q "saat" <<<"$err" && [ ! -e "$work/long.wav" ]; then ok
+else fail "six hours of audio: status $status, '$err'"; fi
+QT_QPA_PLATFORM=xcb DISPLAY= run render "$work/a.ulv" -o "$work/xcb.pdf"
+if [ "$status" -eq 0 ] && [ -s "$work/xcb.pdf" ]; then ok; else fail "QT_QPA_PLATFORM=xcb: status $status, '$err'"; fi
+
+# File names go to the terminal with their control characters escaped.
+run render "$work/a"$'\e]0;x\a'".ulv" -o "$work/esc.svg"
+if [ "$status" -eq 1 ] && grep -qF 'a\x1b]0;x\x07.ulv' <<<"$err" && ! grep -q $'\e' "$work/err"; then ok
+else fail "control characters in a name: $(od -c "$work/err" | head -3)"; fi
+
 # A write that fails keeps the old file and makes the status non-zero: a
 # target in a folder without room. A small tmpfs is filled up (skipped where
 # mounting is refused).

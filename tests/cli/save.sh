@@ -2,8 +2,10 @@
 # Saving with `ulvo-cli type --save` keeps what the file is when the saver is
 # not its owner, may not write its folder or hits a file size limit: owner,
 # group, mode and inode stay, a read-only score is refused, and a failed save
-# leaves the old content. The saver runs as user 65534 through setpriv; the
-# cases need root to set the files up and are skipped without it.
+# leaves the old content. The saver runs as user 65534 through setpriv, on a
+# copy of the program in a folder of its own that this user can reach
+# (wherever the repository lies); the cases need root to set the files up and
+# are skipped without it.
 source "$(dirname "$0")/lib.sh"
 old=$'-1 \r\n 4 \r\n 4 \r\n4S4L\r\n'
 new=$'-1 \r\n 4 \r\n 4 \r\n4S4L4T\r\n'
@@ -12,7 +14,7 @@ mkdir -p "$work/in" && printf '%s' "$old" >"$work/in/old.ulv" && printf '%s' "$n
 save_as() {
   local target="$1" user="$2" group="$3"
   setpriv --reuid="$user" --regid="$group" --clear-groups env XDG_CACHE_HOME="$work/cache" \
-    "$cli" type --quiet "$work/in/old.ulv" --cursor 4 --save "$target" -- T >"$work/out" 2>"$work/err"
+    "$saver" type --quiet "$work/in/old.ulv" --cursor 4 --save "$target" -- T >"$work/out" 2>"$work/err"
   status=$?
   err=$(cat "$work/err")
 }
@@ -24,7 +26,16 @@ if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
   finish
   exit
 fi
-chmod 755 "$work" "$work/in"
+# The program as the unprivileged user can run it: the build folder may lie
+# where that user cannot enter (root's home folder).
+saver="$work/program/ulvo-cli"
+mkdir -p "$work/program" && cp "$cli" "$saver" && chmod 755 "$work" "$work/program" "$saver"
+if ! setpriv --reuid=65534 --regid=65534 --clear-groups "$saver" --help >/dev/null 2>&1; then
+  echo "SKIP: user 65534 cannot run a copy of ulvo-cli in $work (its folders or mount forbid it)"
+  finish
+  exit
+fi
+chmod 755 "$work/in"
 chmod 644 "$work/in/old.ulv"
 mkdir -m 700 "$work/cache" && chown 65534:65534 "$work/cache"
 

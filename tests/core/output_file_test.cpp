@@ -115,5 +115,33 @@ TEST_F(OutputFileTest, WhatIsNoFileIsNeverReplaced) {
   EXPECT_EQ(FilesInFolder(), 2u);
 }
 
+// A file written piece by piece appears whole at Commit, and not at all when
+// given up; a target with another name (a hard link) and its own mode keeps
+// both, written in place.
+TEST_F(OutputFileTest, AStreamedFileAppearsWholeOrNotAtAll) {
+  const std::string block(100000, 'x');
+  std::string error;
+  {
+    OutputFile file(target_.string());
+    ASSERT_TRUE(file.Open(error)) << error;
+    for (int k = 0; k < 3; ++k) file.Stream() << block;
+    EXPECT_EQ(Contents(target_), "the old page");
+  }
+  EXPECT_EQ(Contents(target_), "the old page");
+  EXPECT_EQ(FilesInFolder(), 1u);
+
+  fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path twin = folder_ / "twin.svg";
+  fs::create_hard_link(target_, twin);
+  OutputFile file(target_.string());
+  ASSERT_TRUE(file.Open(error)) << error;
+  for (int k = 0; k < 3; ++k) file.Stream() << block;
+  ASSERT_TRUE(file.Commit(error)) << error;
+  EXPECT_EQ(fs::file_size(twin), 300000u);
+  EXPECT_EQ(fs::hard_link_count(target_), 2u);
+  EXPECT_EQ(fs::status(target_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FilesInFolder(), 2u);
+}
+
 }  // namespace
 }  // namespace ulvo

@@ -2,6 +2,7 @@
 // copy is never taken for a left one, and that the copy of a run that died is
 // found with its score, file and time, and removed on request.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,9 +52,17 @@ TEST_F(RecoveryTest, ARunningEditorsCopyIsNotLeftAndGoesWithIt) {
   {
     RecoveryCopy copy(folder);
     std::string error;
+    const mode_t umask = ::umask(022);
     ASSERT_TRUE(copy.Keep(doc, error)) << error;
+    ::umask(umask);
     EXPECT_TRUE(copy.Kept());
     EXPECT_TRUE(FindLeftCopies(folder).empty());
+    // The score is the user's alone, whatever the folder lets others read.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".ulv") {
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+      }
+    }
     copy.Remove();
     EXPECT_FALSE(copy.Kept());
     EXPECT_EQ(FilesIn(), 1u);  // its lock

@@ -183,5 +183,86 @@ TEST(MusicXmlExport, AScoreOfEverythingIsWellFormedAndInOrder) {
   EXPECT_EQ(unpacked.musicXml, xml);
 }
 
+// Control characters in the extension block's texts cannot stand in XML
+// (not even as character references): they are left out, and each text that
+// held any is reported by its name.
+TEST(MusicXmlExport, ControlCharactersAreLeftOutAndReported) {
+  ExtensionBlock block;
+  block.Title = u"Ald\x01" u"anma";
+  block.Composer = u"Hacı\x1b Arif";
+  block.Lyrics = u"Al\x02-dan";
+  for (const ScoreFormat format : {ScoreFormat::MusicXml, ScoreFormat::CompressedMusicXml}) {
+    const EncodedScore encoded = EncodeScore(Doc(u"4S4L", {}, block), format);
+    ASSERT_TRUE(encoded.ok) << encoded.error;
+    const std::string xml =
+        format == ScoreFormat::MusicXml ? encoded.bytes : UnpackMxl(encoded.bytes).musicXml;
+    EXPECT_EQ(xml.find("&#"), std::string::npos);
+    EXPECT_EQ(Parse(xml).select_node("//work-title").node().text().as_string(), std::string("Aldanma"));
+    ASSERT_EQ(encoded.report.size(), 3u);
+    EXPECT_EQ(encoded.report[0].rfind("Baslik: 1 ", 0), 0u) << encoded.report[0];
+    EXPECT_EQ(encoded.report[1].rfind("Besteci: 1 ", 0), 0u) << encoded.report[1];
+    EXPECT_EQ(encoded.report[2].rfind("Gufte: 1 ", 0), 0u) << encoded.report[2];
+  }
+  ExtensionBlock clean;
+  clean.Title = u"Aldanma\tDünyanın";
+  EXPECT_TRUE(EncodeScore(Doc(u"4S", {}, clean), ScoreFormat::MusicXml).report.empty());
+}
+
+// A zip archive of stored (uncompressed) members, made by hand.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& members) {
+  const auto crc32 = [](std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char c : bytes) {
+      crc ^= c;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+  };
+  const auto put = [](std::string& out, uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  std::string zip, central;
+  for (const auto& [name, bytes] : members) {
+    const uint32_t crc = crc32(bytes), size = static_cast<uint32_t>(bytes.size()), at = static_cast<uint32_t>(zip.size());
+    const auto header = [&](std::string& out, bool local) {
+      put(out, local ? 0x04034b50 : 0x02014b50, 4);
+      if (!local) put(out, 20, 2);
+      put(out, 20, 2), put(out, 0, 2), put(out, 0, 2), put(out, 0, 4);  // version, flags, stored, time
+      put(out, crc, 4), put(out, size, 4), put(out, size, 4), put(out, static_cast<uint32_t>(name.size()), 2);
+      put(out, 0, 2);
+      if (!local) put(out, 0, 4), put(out, 0, 2), put(out, 0, 4), put(out, at, 4);  // comment, disk, attributes
+      out += name;
+    };
+    header(zip, true);
+    zip += bytes;
+    header(central, false);
+  }
+  const auto count = static_cast<uint32_t>(members.size());
+  const auto start = static_cast<uint32_t>(zip.size());
+  zip += central;
+  put(zip, 0x06054b50, 4), put(zip, 0, 4), put(zip, count, 2), put(zip, count, 2);
+  put(zip, static_cast<uint32_t>(central.size()), 4), put(zip, start, 4), put(zip, 0, 2);
+  return zip;
+}
+
+// A stored member read to its end: a byte changed in it fails its CRC check
+// and the file is refused as damaged, not read with a note changed.
+TEST(MusicXmlExport, ADamagedMemberOfAnMxlIsRefused) {
+  const std::string xml = EncodeScore(Doc(u"4S4L"), ScoreFormat::MusicXml).bytes;
+  std::string zip = StoredZip({{"mimetype", "application/vnd.recordare.musicxml"},
+                               {"META-INF/container.xml",
+                                "<container><rootfiles><rootfile full-path=\"s.musicxml\"/></rootfiles></container>"},
+                               {"s.musicxml", xml}});
+  const MxlContent whole = UnpackMxl(zip);
+  ASSERT_TRUE(whole.ok) << whole.error;
+  EXPECT_EQ(whole.musicXml, xml);
+  const std::size_t step = zip.find("<step>");
+  ASSERT_NE(step, std::string::npos);
+  zip[step + 6] = zip[step + 6] == 'A' ? 'B' : 'A';
+  const MxlContent damaged = UnpackMxl(zip);
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_NE(damaged.error.find("CRC"), std::string::npos) << damaged.error;
+}
+
 }  // namespace
 }  // namespace ulvo::interchange

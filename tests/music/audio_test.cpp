@@ -2,10 +2,13 @@
 // offline (a bent note against the same note unbent), and the live player
 // through FluidSynth's file driver, which needs no sound card.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -116,6 +119,51 @@ TEST(AudioWav, NoSoundfontIsAMessage) {
   std::string error;
   EXPECT_FALSE(RenderWav(PerformanceOf(u"4L", 0, 80, 0), setup, out, error));
   EXPECT_NE(error.find("Ses bankası bulunamadı"), std::string::npos) << error;
+}
+
+// A WAV file is written as it is rendered: progress rises to the whole, and
+// a cancel leaves neither the file nor a temporary (an old file stays).
+// Audio past six hours is refused before anything is rendered.
+TEST(AudioWav, WrittenToItsFileWithProgressOrCancelledLeavingNothing) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("ulvo_wav_test_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  RenderSetup setup;
+  setup.engine.soundfont = TimGM6mb;
+  const interchange::Performance performance = PerformanceOf(u"1L1S1T", 0, 80, 0);  // 9 s and the tail
+  std::vector<double> shares;
+  std::string error;
+  const fs::path wav = folder / "piece.wav";
+  ASSERT_TRUE(RenderWavFile(performance, setup, wav.string(), error, [&](double share) {
+    shares.push_back(share);
+    return true;
+  })) << error;
+  EXPECT_EQ(fs::file_size(wav), 44u + 10u * 44100 * 4);
+  ASSERT_GE(shares.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  EXPECT_GT(shares.front(), 0.0);
+  EXPECT_EQ(shares.back(), 1.0);
+
+  for (const bool oldFile : {false, true}) {
+    const fs::path cancelled = folder / "cancelled.wav";
+    if (oldFile) std::ofstream(cancelled) << "old";
+    int calls = 0;
+    EXPECT_FALSE(RenderWavFile(performance, setup, cancelled.string(), error, [&](double) { return ++calls < 2; }));
+    EXPECT_NE(error.find("iptal"), std::string::npos) << error;
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(fs::exists(cancelled), oldFile);
+    EXPECT_EQ(oldFile ? fs::file_size(cancelled) : 3u, 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), oldFile ? 2 : 1);
+  }
+
+  interchange::Performance tooLong = performance;
+  tooLong.endTick = 29000 * music::TicksPerQuarter;  // 6 h 2 min at 80 quarters a minute
+  std::ostringstream out;
+  EXPECT_FALSE(RenderWav(tooLong, setup, out, error));
+  EXPECT_NE(error.find("en çok 6 saat"), std::string::npos) << error;
+  EXPECT_TRUE(out.str().empty());
+  fs::remove_all(folder);
 }
 
 // What the listener heard, in order.

@@ -139,6 +139,26 @@ TEST(MidiFile, TempoAndTimeAtTheStart) {
   EXPECT_EQ(FirstTempo(ReadMidiFile(MidiFileBytes(Perform(m, music::PlaybackOrder(m), {})))), 750000);
 }
 
+// MIDI holds at most 16,777,215 microseconds a quarter whatever its division:
+// a slower quarter (a short beat at a slow tempo) is written faster with its
+// ticks stretched to match, so that the file lasts as long as the
+// performance (and the WAV made from it).
+TEST(MidiFile, LastsAsLongAsThePerformanceAtAnyTempo) {
+  const music::Music m = Read(u"4S8L8T/2d");
+  for (const music::Tempo tempo : {music::Tempo{80, 4}, music::Tempo{20, 16}, music::Tempo{20, 32}, music::Tempo{20, 64}}) {
+    PlaySettings settings;
+    settings.tempo = tempo;
+    const Performance performance = Perform(m, music::PlaybackOrder(m), settings);
+    const MidiFile file = ReadMidiFile(MidiFileBytes(performance));
+    ASSERT_TRUE(file.ok) << file.error;
+    ASSERT_FALSE(file.events.empty());
+    EXPECT_LE(FirstTempo(file), 0xFFFFFF);
+    const double seconds = 1e-6 * file.events.back().tick * FirstTempo(file) / file.division;
+    const double performed = 1e-6 * performance.endTick * performance.microsecondsPerQuarter / music::TicksPerQuarter;
+    EXPECT_NEAR(seconds, performed, 0.001) << tempo.beatsPerMinute << " a minute of 1/" << tempo.beatUnit;
+  }
+}
+
 TEST(MidiFile, NearestKeyAndBend) {
   const std::vector<std::pair<double, KeyAndBend>> cases = {
       {69.0, {69, 8192}},  {69.49, {69, 10199}}, {69.51, {70, 6185}},
