@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "audio/FluidLibrary.h"
@@ -35,8 +36,10 @@ std::string WavHeader(long long frames, int sampleRate) {
   return h;
 }
 
-// Renders `frames` frames and writes them as little-endian 16-bit samples.
-bool Render(const SynthEngine& engine, long long frames, std::vector<int16_t>& block, std::ostream& out) {
+// Renders `frames` frames and writes them as little-endian 16-bit samples;
+// goOn is asked after every block and stops the rendering when false.
+bool Render(const SynthEngine& engine, long long frames, std::vector<int16_t>& block, std::ostream& out,
+            const std::function<bool(long long)>& goOn) {
   std::string bytes;
   while (frames > 0) {
     const int n = static_cast<int>(std::min<long long>(frames, BlockFrames));
@@ -46,6 +49,7 @@ bool Render(const SynthEngine& engine, long long frames, std::vector<int16_t>& b
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) return false;
     frames -= n;
+    if (!goOn(n)) return false;
   }
   return true;
 }
@@ -58,7 +62,7 @@ long long FrameAt(const interchange::Performance& performance, int tick, double 
 }
 
 bool RenderWav(const interchange::Performance& performance, const RenderSetup& setup, std::ostream& out,
-               std::string& error) {
+               std::string& error, const std::function<bool(double)>& progress) {
   const std::unique_ptr<FluidLibrary> lib = FluidLibrary::Open(error);
   if (!lib) return false;
   const std::unique_ptr<SynthEngine> engine = SynthEngine::Create(*lib, setup.engine, error);
@@ -69,17 +73,24 @@ bool RenderWav(const interchange::Performance& performance, const RenderSetup& s
   out.write(header.data(), static_cast<std::streamsize>(header.size()));
   std::vector<int16_t> block(static_cast<std::size_t>(BlockFrames * Channels));
   long long done = 0;
+  long long rendered = 0;
+  bool stopped = false;
+  const auto goOn = [&](long long frames) {
+    rendered += frames;
+    stopped = progress && !progress(total > 0 ? static_cast<double>(rendered) / static_cast<double>(total) : 1.0);
+    return !stopped;
+  };
   bool ok = static_cast<bool>(out);
   for (const interchange::MidiMessage& m : performance.messages) {
     const long long at = std::min(FrameAt(performance, m.tick, rate), total);
     if (ok && at > done) {
-      ok = Render(*engine, at - done, block, out);
+      ok = Render(*engine, at - done, block, out, goOn);
       done = at;
     }
     engine->Send(m);
   }
-  if (ok && total > done) ok = Render(*engine, total - done, block, out);
-  if (!ok) error = "Ses dosyası yazılamadı.";
+  if (ok && total > done) ok = Render(*engine, total - done, block, out, goOn);
+  if (!ok) error = stopped ? "Ses dosyasının yazılmasından vazgeçildi." : "Ses dosyası yazılamadı.";
   return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A performance rendered offline through FluidSynth into a WAV file: 16-bit
 // stereo PCM, as fast as the machine computes it; no audio device is used.
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -20,7 +21,9 @@ long long FrameAt(const interchange::Performance& performance, int tick, double 
 // Writes the whole WAV file to `out`; false with a Turkish message in
 // `error` when FluidSynth or the soundfont cannot be loaded or writing fails.
 // (Write to a temporary file and rename it to keep an old file whole.)
+// progress, when given, hears the share done (0 to 1) between rendered
+// blocks; answering false stops the rendering, which then fails.
 bool RenderWav(const interchange::Performance& performance, const RenderSetup& setup, std::ostream& out,
-               std::string& error);
+               std::string& error, const std::function<bool(double)>& progress = {});
 
 }  // namespace ulvo::audio
