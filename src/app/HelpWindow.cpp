@@ -3,8 +3,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
+#include <QShortcut>
 
 #include "app/QuickReference.h"
+#include "app/WindowFit.h"
 
 namespace ulvo {
 
@@ -24,7 +27,12 @@ void HelpWindow::ShowHelp() {
     reference_->setWindowFlag(Qt::Window);
     reference_->setWindowTitle(QStringLiteral("Ulvo 1.0 - Yardim"));
     reference_->setHtml(QuickReferenceHtml());
-    reference_->resize(640, 720);
+    // Esc closes it, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), reference_);
+    QObject::connect(close, &QShortcut::activated, reference_, &QWidget::close);
+    const QScreen* screen = HelpOwnerWindow->screen();
+    reference_->resize(screen ? FitWindow(QSize(640, 720), screen->availableGeometry().size(), WindowFrameGuess)
+                              : QSize(640, 720));
   }
   reference_->show();
   reference_->raise();
