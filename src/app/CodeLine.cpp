@@ -12,6 +12,7 @@ CodeWindow CodeAround(std::u16string_view text, int cursor, int reach) {
   cursor = std::clamp(cursor, 0, length);
   int from = cursor, to = cursor;
   CodeWindow shown;
+  if (length == 0) return shown;
   if (cursor > 0) {
     BirAdimSola(text, from);
   } else {

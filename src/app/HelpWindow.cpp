@@ -4,12 +4,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "app/QuickReference.h"
 #include "app/WindowFit.h"
 
 namespace ulvo {
+
+namespace {
+
+// The quick reference in a window of its own, which Esc closes as it closes a dialog.
+class ReferenceWindow : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget& owner)
     : HelpOwnerWindow(&owner), openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
@@ -23,13 +42,10 @@ void HelpWindow::ShowHelp() {
       openUrl(QUrl::fromLocalFile(HelpFilePath)))
     return;
   if (!reference_) {
-    reference_ = new QTextBrowser(HelpOwnerWindow);
+    reference_ = new ReferenceWindow(HelpOwnerWindow);
     reference_->setWindowFlag(Qt::Window);
     reference_->setWindowTitle(QStringLiteral("Ulvo 1.0 - Yardim"));
     reference_->setHtml(QuickReferenceHtml());
-    // Esc closes it, as it closes a dialog.
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), reference_);
-    QObject::connect(close, &QShortcut::activated, reference_, &QWidget::close);
     const QScreen* screen = HelpOwnerWindow->screen();
     reference_->resize(screen ? FitWindow(QSize(640, 720), screen->availableGeometry().size(), WindowFrameGuess)
                               : QSize(640, 720));

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QShortcut>
+#include <QKeyEvent>
 
 #include "app/QuickReference.h"
 #include "app/Twips.h"
@@ -55,8 +55,14 @@ SignatureDialog::SignatureDialog(SignatureForm& form, QWidget* parent)
   const QString hint = QStringLiteral("Örnek: \u201c-T\u201d (Si ters bemol), \u201c#F\u201d (Fa diyez). F1: yardım");
   for (QLineEdit* box : txtDonanim) box->setToolTip(hint);
   for (QLineEdit* box : txtOlcu) box->setToolTip(QStringLiteral("Üstte pay, altta payda: 4 ve 4, 9 ve 8. F1: yardım"));
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, &SignatureDialog::ShowHelp);
+}
+
+void SignatureDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void SignatureDialog::ShowHelp() {

@@ -26,6 +26,9 @@ class SignatureDialog : public QDialog {
   void ShowHelp();
   QMessageBox* help() const { return help_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Confirm();
 
