@@ -124,6 +124,8 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
                                           "Ctrl ile fare tekerleği de aynısını yapar"},
            {u"", "Görünüm → Sayfa genişliğine sığdır", "sayfayı pencerenin genişliğine göre büyütür; pencere ekranı "
                                                        "kaplayınca (büyütülünce) bu kendiliğinden olur"},
+           {u"", "Görünüm → Kod satırı", "sayfanın altında imlecin çevresindeki nota metnini gösterir; imlecin "
+                                         "solundaki öğe işaretlidir, her tuşla güncellenir"},
            {u"", "fare tekerleği", "sayfayı kaydırır (Shift ile yana)"},
            {u"", "sayfaya tıklama", "imleci en yakın öğe sınırına koyar"},
            {u"", "durum satırı", "sıradaki notanın süresi (dörtlük, sekizlik, …), sayfa, yakınlık ve reddedilen bir "
