@@ -3,10 +3,32 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
+#include <QKeyEvent>
 
 #include "app/QuickReference.h"
+#include "app/WindowFit.h"
 
 namespace ulvo {
+
+namespace {
+
+// The quick reference in a window of its own, which Esc closes as it closes a dialog.
+class ReferenceWindow : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget& owner)
     : HelpOwnerWindow(&owner), openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
@@ -20,11 +42,13 @@ void HelpWindow::ShowHelp() {
       openUrl(QUrl::fromLocalFile(HelpFilePath)))
     return;
   if (!reference_) {
-    reference_ = new QTextBrowser(HelpOwnerWindow);
+    reference_ = new ReferenceWindow(HelpOwnerWindow);
     reference_->setWindowFlag(Qt::Window);
     reference_->setWindowTitle(QStringLiteral("Ulvo 1.0 - Yardim"));
     reference_->setHtml(QuickReferenceHtml());
-    reference_->resize(640, 720);
+    const QScreen* screen = HelpOwnerWindow->screen();
+    reference_->resize(screen ? FitWindow(QSize(640, 720), screen->availableGeometry().size(), WindowFrameGuess)
+                              : QSize(640, 720));
   }
   reference_->show();
   reference_->raise();

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/ExportProgress.h"
 #include "app/Menus.h"
 #include "app/ScoreExport.h"
 #include "app/Twips.h"
@@ -59,10 +60,15 @@ void MainWindow::SetUpMainWindow() {
   scrGezi_ = new QScrollBar(Qt::Vertical, client);
   scrGezi_->setFixedWidth(TwipsToPixels(ScrollBarWidth, ppt));
   sideways_ = new QScrollBar(Qt::Horizontal, client);
-  grid->addWidget(viewport_, 0, 0);
-  grid->addWidget(scrGezi_, 0, 1);
-  grid->addWidget(sideways_, 1, 0);
-  grid->setRowStretch(0, 1);
+  // Over the page the offer of a left copy, under it the line of code.
+  recoveryBar_ = new RecoveryBar(client);
+  codeLine_ = new CodeLine(client);
+  grid->addWidget(recoveryBar_, 0, 0, 1, 2);
+  grid->addWidget(viewport_, 1, 0);
+  grid->addWidget(scrGezi_, 1, 1);
+  grid->addWidget(sideways_, 2, 0);
+  grid->addWidget(codeLine_, 3, 0, 1, 2);
+  grid->setRowStretch(1, 1);
   grid->setColumnStretch(0, 1);
   setCentralWidget(client);
 
@@ -72,6 +78,8 @@ void MainWindow::SetUpMainWindow() {
                                                RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
   // Offered once the first document is begun.
   recovery_->SetAction(findChild<QAction*>(QStringLiteral("mnuDKurtar")));
+  recovery_->SetBar(*recoveryBar_);
+  recovery_->restored = [this] { ShowPage(); };
 
   // Keys reach the editor whichever control has the focus.
   auto* keys = new KeyRouter(*this, *editor_, [this] { ShowPage(); });
@@ -82,8 +90,11 @@ void MainWindow::SetUpMainWindow() {
   // The designed size, within the screen's available area.
   const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
   const int workArea = screen ? available.height() : TwipsToPixels(11520, ppt);
-  resize(FitWindow(QSize(TwipsToPixels(WindowWidth - FrameWidth, ppt), static_cast<int>(workArea * 0.99)),
-                   available, QMargins()));
+  // The 0.99 of the work area is the window's outer height, its frame in it.
+  const int outerHeight = static_cast<int>(workArea * 0.99);
+  resize(FitWindow(QSize(TwipsToPixels(WindowWidth - FrameWidth, ppt),
+                         outerHeight - WindowFrameGuess.top() - WindowFrameGuess.bottom()),
+                   available, WindowFrameGuess));
   scroller_ = std::make_unique<PageScroller>(*viewport_, *picUlvo_, *scrGezi_, page::CanvasHeight, ppt);
   scroller_->SetHorizontalBar(*sideways_);
   playback_ = new Playback(
@@ -93,7 +104,7 @@ void MainWindow::SetUpMainWindow() {
         scroller_->BringIntoView(page::PageTop(layout_->caret.Page) + layout_->caret.CaretY);
         ShowPage();
       },
-      [this](const std::string& error) { platform_.Message(error); });
+      [this](const std::string& error) { platform_.MessageWithDetails(error); });
   SetUpView();
 
   layout_->widths = PenWidths::Screen();
@@ -142,9 +153,21 @@ void MainWindow::TogglePlayback() {
 void MainWindow::Export() {
   const FileChoice choice = platform_.ChooseExportFile(FromUtf8(ExportFilters), exactAlters_);
   if (choice.outcome != DialogOutcome::Chosen) return;
+  // Off the window's thread, on a copy of the score: a long WAV or many pages
+  // show their progress and can be given up, leaving no file.
+  const Document score = doc_;
+  const LayoutOptions options = layout_->options;
+  const int program = playback_->Program();
+  const bool exact = exactAlters_;
+  const std::string path = choice.path;
   std::string error;
-  if (!ExportScore(doc_, layout_->options, playback_->Program(), choice.path, error, exactAlters_))
-    platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
+  const WorkOutcome outcome = RunWithProgress(
+      this, QStringLiteral("%1 yazılıyor…").arg(FromUtf8(choice.title)),
+      [&](const std::function<bool(double)>& progress, std::string& failure) {
+        return ExportScore(score, options, program, path, failure, exact, progress);
+      },
+      error);
+  if (outcome == WorkOutcome::Failed) platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
@@ -196,8 +219,10 @@ bool MainWindow::event(QEvent* event) {
   const bool firstShow = event->type() == QEvent::Show && !doc_.StartupDone;
   if ((activated || firstShow) && !activationPending_) {
     activationPending_ = true;
-    // Within the screen once the window manager has framed it.
-    if (firstShow || !placedOnScreen_) QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+    // Within the screen once the window manager has framed it, which some
+    // managers do a little after the window is shown.
+    if (firstShow || !placedOnScreen_)
+      for (const int wait : {0, 150, 500, 1200}) QTimer::singleShot(wait, this, [this] { KeepOnScreen(); });
     placedOnScreen_ = placedOnScreen_ || activated;
     QTimer::singleShot(0, this, [this] {
       activationPending_ = false;

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/CanvasWidget.h"
+#include "app/CodeLine.h"
 #include "app/HelpWindow.h"
 #include "app/KeyRouter.h"
 #include "app/PageScroller.h"
 #include "app/Playback.h"
 #include "app/QtPlatform.h"
+#include "app/RecoveryBar.h"
 #include "app/RecoveryKeeper.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
@@ -57,6 +59,8 @@ class MainWindow : public QMainWindow {
   StatusLine& status() { return *status_; }
   RecentFiles& recentFiles() { return recent_; }
   Playback& playback() { return *playback_; }
+  RecoveryBar& recoveryBar() { return *recoveryBar_; }
+  CodeLine& codeLine() { return *codeLine_; }
 
   // The page drawn at percent (50 to 300) of its size.
   void SetZoom(int percent);
@@ -112,7 +116,11 @@ class MainWindow : public QMainWindow {
   QScrollBar* sideways_ = nullptr;
   QWidget* viewport_ = nullptr;
   std::unique_ptr<StatusLine> status_;
+  RecoveryBar* recoveryBar_ = nullptr;
+  CodeLine* codeLine_ = nullptr;
   RecentFiles recent_;
+  // The view's choices kept between runs ("Kod satırı").
+  QSettings settings_{QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ulvo"), QStringLiteral("ulvo")};
   std::string notedPath_;       // the file last put in the recent files
   int zoom_ = 100;
   bool fitWidth_ = false;       // maximised: the zoom follows the width

@@ -30,6 +30,7 @@ namespace ulvo {
 
 namespace {
 
+const QString CodeLineKey = QStringLiteral("gorunum/kodSatiri");
 constexpr std::string_view MissingFile = "Bu dosya artık yok; son açılanlar listesinden çıkarıldı:\n";
 
 QAction* Item(QWidget& window, const char* name) {
@@ -88,6 +89,11 @@ void MainWindow::SetUpView() {
     FillInstrumentMenu(*instruments);
   }
   status_->ShowZoom(zoom_);
+  // "Kod satırı" as the user left it.
+  if (QAction* code = Item(*this, "mnuGKod")) {
+    code->setChecked(settings_.value(CodeLineKey, false).toBool());
+    codeLine_->setVisible(code->isChecked());
+  }
 }
 
 std::function<void()> MainWindow::ViewCommand(std::string_view name) {
@@ -98,10 +104,18 @@ std::function<void()> MainWindow::ViewCommand(std::string_view name) {
   if (name == "mnuGKucult") return [this] { SetZoom(zoom::Smaller(zoom_)); };
   if (name == "mnuGGercek") return [this] { SetZoom(zoom::Actual); };
   if (name == "mnuGGenislik") return [this] { FitToWidth(); };
+  if (name == "mnuGKod")
+    return [this] {
+      const bool shown = Item(*this, "mnuGKod")->isChecked();
+      settings_.setValue(CodeLineKey, shown);
+      codeLine_->setVisible(shown);
+      RefreshView();
+    };
   return {};
 }
 
 void MainWindow::RefreshView() {
+  if (codeLine_->isVisibleTo(this)) codeLine_->Show(doc_.ScoreText, doc_.CursorPos);
   status_->ShowDuration(NoteDurationAtCursor(doc_));
   status_->ShowPage(layout_->caret.Page, canvas_->Pages());
   status_->ShowZoom(zoom_);
@@ -116,6 +130,8 @@ void MainWindow::RefreshView() {
   if (!doc_.DocumentPath.empty() && !doc_.Modified && doc_.DocumentPath != notedPath_) {
     notedPath_ = doc_.DocumentPath;
     recent_.Add(QString::fromStdString(notedPath_));
+    // The entry, greyed while the list was empty, opens at once.
+    if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon"))) FillRecentMenu(*recent);
   }
 }
 

@@ -38,6 +38,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
            {"mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
            {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+           {"mnuGKod", "&Kod satırı", "", true},
            {"mnuG_1", "-", ""},
            {"mnuGCal", "Ç&al", "F5"},
            {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments

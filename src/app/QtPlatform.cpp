@@ -29,6 +29,8 @@ const QString AllFilesFilter = QStringLiteral("Tüm dosyalar (*)");
 // Scores of other programs and of the makam corpus, brought in when opened.
 const QString MusicXmlFilter = QStringLiteral("MusicXML (*.musicxml *.xml *.mxl)");
 const QString EventFileFilter = QStringLiteral("Olay dosyası (*.mu2)");
+// Every kind Aç reads, in one list.
+const QString SupportedFilter = QStringLiteral("Desteklenen tüm dosyalar (*.ulv *.musicxml *.xml *.mxl *.mu2)");
 // Message boxes wide enough for their caption and a sentence on one line.
 constexpr int MessageMinimumWidth = 360;
 
@@ -69,6 +71,14 @@ void QtPlatform::Message(std::string_view text) {
   Run(box);
 }
 
+void QtPlatform::MessageWithDetails(std::string_view text) {
+  const std::size_t end = text.find('\n');
+  QMessageBox box(QMessageBox::Warning, MessageCaption, FromUtf8(text.substr(0, end)), QMessageBox::Ok, Owner());
+  if (end != std::string_view::npos) box.setDetailedText(FromUtf8(text.substr(end + 1)));
+  Widen(box);
+  Run(box);
+}
+
 Answer QtPlatform::Ask(std::string_view question) {
   QMessageBox box(QMessageBox::Question, MessageCaption, FromUtf8(question),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
@@ -87,7 +97,7 @@ Answer QtPlatform::Ask(std::string_view question) {
 
 FileChoice QtPlatform::ChooseFileToOpen() {
   QFileDialog dialog(Owner(), QStringLiteral("Aç"));
-  dialog.setNameFilters({FileFilter, MusicXmlFilter, EventFileFilter, AllFilesFilter});
+  dialog.setNameFilters({FileFilter, SupportedFilter, MusicXmlFilter, EventFileFilter, AllFilesFilter});
   dialog.selectNameFilter(FileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // The name is taken as typed; a file that is not there fails on reading.

@@ -24,6 +24,9 @@ class QtPlatform : public Platform {
   void Beep() override;
   void ExplainRefusal(std::string_view reason) override;
   void Message(std::string_view text) override;
+  // A message whose first line is said to the user; the lines after it (a
+  // library's own words) wait under "Ayrıntılar".
+  void MessageWithDetails(std::string_view text);
   Answer Ask(std::string_view question) override;
 
   FileChoice ChooseFileToOpen() override;

@@ -1,5 +1,8 @@
 #include "app/QuickReference.h"
 
+#include "app/QtPlatform.h"
+#include "audio/Instruments.h"
+
 namespace ulvo {
 
 const std::vector<ReferenceSection>& QuickReferenceSections() {
@@ -121,6 +124,8 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
                                           "Ctrl ile fare tekerleği de aynısını yapar"},
            {u"", "Görünüm → Sayfa genişliğine sığdır", "sayfayı pencerenin genişliğine göre büyütür; pencere ekranı "
                                                        "kaplayınca (büyütülünce) bu kendiliğinden olur"},
+           {u"", "Görünüm → Kod satırı", "sayfanın altında imlecin çevresindeki nota metnini gösterir; imlecin "
+                                         "solundaki öğe işaretlidir, her tuşla güncellenir"},
            {u"", "fare tekerleği", "sayfayı kaydırır (Shift ile yana)"},
            {u"", "sayfaya tıklama", "imleci en yakın öğe sınırına koyar"},
            {u"", "durum satırı", "sıradaki notanın süresi (dörtlük, sekizlik, …), sayfa, yakınlık ve reddedilen bir "
@@ -141,21 +146,67 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
            {u"", "Bicim/Veriler → Eser bilgileri", "eserin adı, makamı, usulü ve bestecisi: ilk sayfanın başındaki başlık"},
            {u"", "Bicim/Veriler → Güfte", "notaların altına yazılan sözler"},
        }},
+      {"Ölçü ve donanım (Ctrl+O; pencerede F1 bu bölümü gösterir)",
+       {
+           {u"", "Ölçü", "üstteki kutuya ölçünün pay sayısı, alttakine payda sayısı (en çok iki rakam): 4 ve 4, 9 ve 8"},
+           {u"", "Donanım", "her kutuya bir giriş: önce değiştirme işareti, sonra perde harfi. \u201c-T\u201d orta "
+                           "çizgideki Si'ye ters bemol (koma bemolü), \u201c#F\u201d birinci aradaki Fa'ya diyez, "
+                           "\u201cBm\u201d dördüncü aradaki Mi'ye bemol; boş kutudan sonrakiler alınmaz"},
+           {u"", "Ölçü 1 yanlis, Ölçü 2 yanlis", "üst (1) ya da alt (2) ölçü kutusu boş, ikiden uzun ya da sayı değil"},
+           {u"", "Donanim 3,1 yanlis", "üçüncü donanım kutusunun ilk karakteri bir değiştirme işareti değil "
+                                       "($ * # + = - b B)"},
+           {u"", "Donanim 3,2 yanlis", "üçüncü donanım kutusunun son karakteri bir perde harfi değil (Q ... x); "
+                                       "tek karakterlik bir giriş de bu iletiyi verir"},
+           {u"", "Tamam", "girilenler doğruysa saklar ve pencereyi kapatır; pencereyi kapatmak bir şey değiştirmez"},
+       }},
       {"Çalma",
        {
            {u"", "F5", "eseri imlecin bulunduğu yerden çalar; çalarken yeniden basılınca durdurur"},
            {u"", "Çal", "aynı işi menüden yapar"},
+           {u"", "Görünüm → Çalgı", "çalgıyı seçer. General MIDI'de Türk çalgıları olmadığından en yakın ses "
+                                   "çalınır; karşılıkları aşağıdaki tabloda"},
        }},
   };
   return sections;
 }
 
+const std::vector<TypedKey>& WorkedExample() {
+  static const std::vector<TypedKey> steps = {
+      {u'S', u"4S", "dörtlük Sol eklendi"},
+      {u'L', u"4S4L", "dörtlük La eklendi"},
+      {u'T', u"4S4L4T", "dörtlük Si eklendi"},
+      {u'8', u"4S4L8T", "Si sekizlik oldu; geçerli süre artık sekizlik"},
+      {u'd', u"4S4L8T8d", "sekizlik Do eklendi (Si ile değer çizgisiyle bağlanır)"},
+      {u'r', u"4S4L8T8d8r", "sekizlik Re eklendi"},
+      {u'4', u"4S4L8T8d4r", "Re dörtlük oldu"},
+      {u'/', u"4S4L8T8d4r/", "ölçü çizgisi"},
+  };
+  return steps;
+}
+
 QString QuickReferenceHtml() {
   QString html = QStringLiteral(
       "<h2>Ulvo 1.0 - Kısa yardım</h2>"
-      "<p>Nota, süre rakamı ile perde harfinden oluşur: <b>4S</b> ikinci çizgide dörtlük "
-      "notadır. Yazılan her karakter imlecin bulunduğu yere girer; anlamsız bir karakter "
-      "bip sesiyle reddedilir.</p>");
+      "<p><b>Nota yazmanın kuralı:</b> bir perde harfi, imlecin bulunduğu yere <i>geçerli süreyle</i> "
+      "bir nota ekler (S: ikinci çizgideki Sol; yeni bir eserde geçerli süre dörtlüktür). Bir süre "
+      "rakamı yeni bir nota eklemez: <i>imlecin solundaki notanın</i> süresini değiştirir ve sonraki "
+      "notalar da bu süreyle yazılır. Önce harf, sonra (gerekirse) rakam yazılır; notanın başına "
+      "rakam yazılırsa bip sesi duyulur. Metinde her nota süre rakamı ile harften oluşur: "
+      "<b>4S</b> ikinci çizgide dörtlük Sol'dür. Anlamsız bir karakter bip sesiyle reddedilir; "
+      "nedeni durum satırında yazar.</p>"
+      "<p><b>Örnek:</b> 4/4'lük bir ölçü: dörtlük Sol, dörtlük La, iki sekizlik Si ve Do, "
+      "dörtlük Re, sonra ölçü çizgisi. Yazılan tuşlar: <b>S L T 8 d r 4 /</b></p>"
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+      "<tr><th>Tuş</th><th>Nota metni</th><th>Ne oldu</th></tr>");
+  for (const TypedKey& step : WorkedExample())
+    html += QStringLiteral("<tr><td align=\"center\"><b>%1</b></td><td>%2</td><td>%3</td></tr>")
+                .arg(QString(QChar(step.key)).toHtmlEscaped(),
+                     QString::fromStdU16String(std::u16string(step.text)).toHtmlEscaped(),
+                     QString::fromUtf8(step.what).toHtmlEscaped());
+  html += QStringLiteral(
+      "</table>"
+      "<p>Yazılanı görmek için: Görünüm → Kod satırı, imlecin çevresindeki nota metnini sayfanın altında "
+      "gösterir.</p>");
   for (const ReferenceSection& section : QuickReferenceSections()) {
     html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
                            "<tr><th>Karakter</th><th>Tuş</th><th>Anlamı</th></tr>")
@@ -168,7 +219,26 @@ QString QuickReferenceHtml() {
     }
     html += QStringLiteral("</table>");
   }
+  html += QStringLiteral("<h3>Çalgılar ve General MIDI karşılıkları</h3><table border=\"1\" cellspacing=\"0\" "
+                         "cellpadding=\"3\"><tr><th>Çalgı</th><th>Çalınan General MIDI sesi</th></tr>");
+  for (const audio::Instrument& instrument : audio::Instruments())
+    html += QStringLiteral("<tr><td>%1</td><td>%2 (program %3)</td></tr>")
+                .arg(FromUtf8(instrument.name), FromUtf8(instrument.generalMidi))
+                .arg(instrument.program + 1);
+  html += QStringLiteral("</table>");
   return html;
+}
+
+QString SignatureHelpHtml() {
+  for (const ReferenceSection& section : QuickReferenceSections()) {
+    if (!QString::fromUtf8(section.title).startsWith(QStringLiteral("Ölçü ve donanım"))) continue;
+    QString html = QStringLiteral("<h3>Ölçü ve donanım</h3><table cellpadding=\"3\">");
+    for (const ReferenceRow& row : section.rows)
+      html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                  .arg(QString::fromUtf8(row.key).toHtmlEscaped(), QString::fromUtf8(row.meaning).toHtmlEscaped());
+    return html + QStringLiteral("</table>");
+  }
+  return {};
 }
 
 }  // namespace ulvo

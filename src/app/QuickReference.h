@@ -19,7 +19,18 @@ struct ReferenceSection {
 };
 
 const std::vector<ReferenceSection>& QuickReferenceSections();
-// The whole reference as one HTML page.
+
+// One key of the worked example that opens the help: typing a bar.
+struct TypedKey {
+  char16_t key;
+  std::u16string_view text;  // the score text after it
+  const char* what;          // UTF-8
+};
+const std::vector<TypedKey>& WorkedExample();
+// The whole reference as one HTML page: the rule of note entry with a bar
+// typed key by key first, the instruments and their General MIDI sounds last.
 QString QuickReferenceHtml();
+// The section on the time and key signature dialog, which F1 shows there.
+QString SignatureHelpHtml();
 
 }  // namespace ulvo

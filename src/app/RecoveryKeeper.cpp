@@ -7,6 +7,7 @@
 #include <QStatusBar>
 
 #include "app/QtPlatform.h"
+#include "app/RecoveryBar.h"
 #include "document/DocumentCommands.h"
 
 namespace ulvo {
@@ -66,19 +67,27 @@ void RecoveryKeeper::KeepNow() {
 void RecoveryKeeper::Offer() {
   left_ = FindLeftCopies(copy_.folder());
   if (action_) action_->setEnabled(!left_.empty());
+  if (!bar_) return;
   if (left_.empty()) {
-    if (QStatusBar* bar = window_.findChild<QStatusBar*>()) {
-      bar->clearMessage();
-      bar->hide();
-    }
+    bar_->Offer({});
     return;
   }
   QString line = QStringLiteral("Saklanmamış değişiklikler kurtarılabilir: %1, %2 tarihli kopya")
                      .arg(WhoseCopy(left_.front()), WhenWritten(left_.front()));
   if (left_.size() > 1) line += QStringLiteral(" (ve %1 kopya daha)").arg(left_.size() - 1);
-  line += QStringLiteral(". Geri yüklemek ya da atmak için: Dosya > Kurtar…");
-  window_.statusBar()->show();
-  window_.statusBar()->showMessage(line);
+  bar_->Offer(line + QLatin1Char('.'));
+}
+
+void RecoveryKeeper::SetBar(RecoveryBar& bar) {
+  bar_ = &bar;
+  connect(&bar, &RecoveryBar::restoreChosen, this, [this] {
+    Offer();
+    if (!left_.empty()) Restore(left_.front());
+  });
+  connect(&bar, &RecoveryBar::discardChosen, this, [this] {
+    Offer();
+    if (!left_.empty()) Discard(left_.front());
+  });
 }
 
 void RecoveryKeeper::Recover() {
@@ -99,20 +108,29 @@ void RecoveryKeeper::Recover() {
   box.setDefaultButton(QMessageBox::Yes);
   switch (platform_.Run(box)) {
     case QMessageBox::Yes:
-      // The document open now is asked about first, as by Open.
-      if (!AskToSave(layout_)) return;
-      TakeDocument(layout_, copy.score, copy.documentPath, TitleOf(copy.documentPath));
-      layout_.doc.Modified = true;
-      editor_.ClearHistory();
-      // The restored changes are kept by this run before the old copy goes.
-      KeepNow();
-      if (!copy_.Kept()) return;
+      Restore(copy);
       break;
     case QMessageBox::No:
+      Discard(copy);
       break;
     default:
-      return;
+      break;
   }
+}
+
+void RecoveryKeeper::Restore(const LeftCopy& copy) {
+  // The document open now is asked about first, as by Open.
+  if (!AskToSave(layout_)) return;
+  TakeDocument(layout_, copy.score, copy.documentPath, TitleOf(copy.documentPath));
+  layout_.doc.Modified = true;
+  editor_.ClearHistory();
+  // The restored changes are kept by this run before the old copy goes.
+  KeepNow();
+  if (copy_.Kept()) Discard(copy);
+  if (restored) restored();
+}
+
+void RecoveryKeeper::Discard(const LeftCopy& copy) {
   DiscardLeftCopy(copy);
   Offer();
 }

@@ -3,8 +3,8 @@
 // written a few seconds after the last change (never while a key is being
 // handled) and removed when the score is saved or the window closes normally.
 // Copies left by a run that ended otherwise are offered, once the first
-// document is begun, by a line in the status bar and the "Kurtar…" entry of
-// the Dosya menu: restore the newest, or throw it away.
+// document is begun, by a bar over the page and the "Kurtar…" entry of the
+// Dosya menu: restore the newest, or throw it away.
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -21,6 +21,7 @@
 namespace ulvo {
 
 class QtPlatform;
+class RecoveryBar;
 
 class RecoveryKeeper : public QObject {
   Q_OBJECT
@@ -38,6 +39,10 @@ class RecoveryKeeper : public QObject {
   void Offer();
   // The "Kurtar…" entry: restore the newest left copy or throw it away.
   void Recover();
+  // The bar that offers the newest left copy with its two buttons.
+  void SetBar(RecoveryBar& bar);
+  // Called after a copy has been restored, to show it.
+  std::function<void()> restored;
   // The window closes normally: no copy stays.
   void Closing();
 
@@ -50,6 +55,8 @@ class RecoveryKeeper : public QObject {
 
  private:
   void KeepNow();
+  void Restore(const LeftCopy& copy);
+  void Discard(const LeftCopy& copy);
 
   QMainWindow& window_;
   Layout& layout_;
@@ -60,6 +67,7 @@ class RecoveryKeeper : public QObject {
   QTimer timer_;
   QElapsedTimer firstPending_;
   QAction* action_ = nullptr;
+  RecoveryBar* bar_ = nullptr;
 };
 
 }  // namespace ulvo

@@ -1,6 +1,7 @@
 #include "app/ScoreExport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "audio/WavRenderer.h"
@@ -38,7 +39,7 @@ std::string PagePath(const std::string& path, int page) {
 // The printed pages: laid out once with the printer's widths, then each
 // page replayed into its file (a PDF holds them all).
 bool WritePages(const Document& doc, const LayoutOptions& options, const std::string& path, PageFormat format,
-                std::string& error) {
+                std::string& error, const std::function<bool(double)>& progress) {
   Document copy = doc;
   RecordingTarget unusedScreen;
   Platform quiet;
@@ -58,21 +59,30 @@ bool WritePages(const Document& doc, const LayoutOptions& options, const std::st
   DrawScore(L);
   std::vector<int> all(static_cast<std::size_t>(pages));
   for (int n = 1; n <= pages; ++n) all[static_cast<std::size_t>(n - 1)] = n;
-  return WriteRecordedPages(paper, all, format, PngDpi,
-                            [&](int n) { return format == PageFormat::Pdf ? path : PagePath(path, n); }, error);
+  const auto fileOf = [&](int n) { return format == PageFormat::Pdf ? path : PagePath(path, n); };
+  int written = 0;
+  const auto pageDone = [&](int done) {
+    written = done;
+    return !progress || progress(static_cast<double>(done) / pages);
+  };
+  if (WriteRecordedPages(paper, all, format, PngDpi, fileOf, error, pageDone)) return true;
+  // Stopped or failed part way: the pictures of this export go too.
+  if (format != PageFormat::Pdf)
+    for (int n = 1; n <= written; ++n) std::remove(fileOf(n).c_str());
+  return false;
 }
 
 }  // namespace
 
 bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
-                 std::string& error, bool exactAlters) {
-  if (PageFormat format; PageFormatOf(path, format)) return WritePages(doc, options, path, format, error);
+                 std::string& error, bool exactAlters, const std::function<bool(double)>& progress) {
+  if (PageFormat format; PageFormatOf(path, format)) return WritePages(doc, options, path, format, error, progress);
   const std::string extension = LowerExtension(path);
   if (extension == "mid" || extension == "midi" || extension == "wav") {
     const music::Music music = interchange::MusicOf(doc);
     const interchange::Performance performance = interchange::PerformDocument(doc, music, 0, program);
     if (extension != "wav") return WriteOutputFile(path, interchange::MidiFileBytes(performance), error);
-    return audio::RenderWavFile(performance, {}, path, error);
+    return audio::RenderWavFile(performance, {}, path, error, progress);
   }
   if (extension == "musicxml" || extension == "mxl") {
     interchange::ExportOptions xml;

@@ -4,6 +4,7 @@
 // page, NAME-N.EXT when there are several), the performance as a Standard
 // MIDI File or a WAV rendered through FluidSynth. Files are written whole or
 // not at all.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,9 @@ inline constexpr std::string_view ExportFilters =
 // options and the music played on General MIDI program `program`. False
 // with a Turkish description on failure or for an extension of no kind.
 // exactAlters: MusicXML alters exact everywhere (else as MuseScore 3 reads them).
+// progress, when given, hears the share done (0 to 1) of a WAV or of pages;
+// answering false stops the export, which then leaves no file of its own.
 bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
-                 std::string& error, bool exactAlters = false);
+                 std::string& error, bool exactAlters = false, const std::function<bool(double)>& progress = {});
 
 }  // namespace ulvo

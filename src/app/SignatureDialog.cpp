@@ -1,7 +1,10 @@
 #include "app/SignatureDialog.h"
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QKeyEvent>
 
+#include "app/QuickReference.h"
 #include "app/Twips.h"
 
 namespace ulvo {
@@ -47,6 +50,30 @@ SignatureDialog::SignatureDialog(SignatureForm& form, QWidget* parent)
   cmdTamam->setGeometry(TwipsRect(3000, 360, 1335, 495, ppt));
   cmdTamam->setDefault(true);
   connect(cmdTamam, &QPushButton::clicked, this, &SignatureDialog::Confirm);
+
+  // How the boxes are filled and what the messages mean: F1, and a hint on each box.
+  const QString hint = QStringLiteral("Örnek: \u201c-T\u201d (Si ters bemol), \u201c#F\u201d (Fa diyez). F1: yardım");
+  for (QLineEdit* box : txtDonanim) box->setToolTip(hint);
+  for (QLineEdit* box : txtOlcu) box->setToolTip(QStringLiteral("Üstte pay, altta payda: 4 ve 4, 9 ve 8. F1: yardım"));
+}
+
+void SignatureDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void SignatureDialog::ShowHelp() {
+  if (!help_) {
+    help_ = new QMessageBox(QMessageBox::Information, windowTitle(), SignatureHelpHtml(), QMessageBox::Ok, this);
+    help_->setObjectName(QStringLiteral("signatureHelp"));
+    help_->setTextFormat(Qt::RichText);
+    help_->setWindowModality(Qt::NonModal);
+  }
+  help_->show();
+  help_->raise();
 }
 
 void SignatureDialog::Confirm() {

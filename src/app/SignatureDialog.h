@@ -2,9 +2,10 @@
 // The time and key signature dialog "Ölcü ve donanim": two boxes for the
 // time signature, seven for the key signature entries and "Tamam", which
 // checks the fields and closes only when they are right. Closing the window
-// stores nothing.
+// stores nothing. F1 shows how the boxes are filled and what the messages mean.
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <array>
 
@@ -21,9 +22,17 @@ class SignatureDialog : public QDialog {
   std::array<QLineEdit*, 7> txtDonanim{};
   QPushButton* cmdTamam = nullptr;
 
+  // F1: the help on this dialog, beside it.
+  void ShowHelp();
+  QMessageBox* help() const { return help_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Confirm();
 
+  QMessageBox* help_ = nullptr;
   SignatureForm& form_;
 };
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/Twips.h"
+#include "app/WindowFit.h"
 
 namespace ulvo {
 
@@ -15,7 +16,15 @@ SplashWindow::SplashWindow()
   const double ppt = PixelsPerTwip(this);
   const QRect place = TwipsRect(2820, 1665, 7185, 6585, ppt);
   setFixedSize(place.size());
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft() + place.topLeft());
+  if (const QScreen* screen = this->screen()) {
+    // On a small or scaled screen the logo shrinks to fit, and comes nearer
+    // the corner so that all of it shows.
+    const QRect available = screen->availableGeometry();
+    setFixedSize(FitKeepingShape(place.size(), available.size(), WindowFrameGuess));
+    const QRect framed(available.topLeft() + place.topLeft(),
+                       size().grownBy(WindowFrameGuess));
+    move(KeepInside(framed, available));
+  }
 
   timer_.setSingleShot(true);
   timer_.setInterval(ShowTime);

@@ -16,4 +16,13 @@ QPoint KeepInside(QRect frame, QRect available) {
   return QPoint(std::max(x, available.x()), std::max(y, available.y()));
 }
 
+QSize FitKeepingShape(QSize designed, QSize available, QMargins frame) {
+  const QSize room = FitWindow(designed, available, frame);
+  const double scale = std::min(static_cast<double>(room.width()) / std::max(1, designed.width()),
+                                static_cast<double>(room.height()) / std::max(1, designed.height()));
+  if (scale >= 1) return designed;
+  return QSize(std::max(1, static_cast<int>(designed.width() * scale)),
+               std::max(1, static_cast<int>(designed.height() * scale)));
+}
+
 }  // namespace ulvo

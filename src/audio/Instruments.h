@@ -9,11 +9,12 @@ struct Instrument {
   std::string_view id;    // as a command line or a setting names it: "ney"
   std::string_view name;  // as a menu shows it: "Ney"
   int program = 0;        // General MIDI program, 0-based
+  std::string_view generalMidi;  // that program's name, which the help gives
 };
 
-// Ney, keman, kanun, ud, piyano, in that order.
+// Ney, keman, kemençe, kanun, ud, tanbur, piyano, in that order.
 const std::vector<Instrument>& Instruments();
-// The instrument of that id (any case of ASCII letters), or nullptr.
+// The instrument of that id or name (any case of ASCII letters), or nullptr.
 const Instrument* FindInstrument(std::string_view id);
 
 }  // namespace ulvo::audio

@@ -92,7 +92,7 @@ fluid_audio_driver_t* LivePlayer::OpenDriver(std::string& error) const {
     if (!last.empty()) detail = last;
   }
   error = "Ses aygıtı açılamadı: bu bilgisayarda çalışan bir ses aygıtı bulunamadı (denenen sürücüler: " + tried + ").";
-  if (!detail.empty()) error += " FluidSynth: " + detail;
+  if (!detail.empty()) error += "\nFluidSynth: " + detail;
   return nullptr;
 }
 

@@ -77,7 +77,8 @@ class LivePlayer {
   int SoundingMark() const { return mark_.load(); }
   // Its first text position (1-based), 0 when none.
   int SoundingPosition() const { return position_.load(); }
-  // The message of the Failed state.
+  // The message of the Failed state: a Turkish sentence, then on a line of
+  // its own FluidSynth's words where it gave any.
   std::string Error() const;
   // Waits until the state is neither Loading nor Playing (and the listener
   // has heard so), at most `timeout`; true when it is not.

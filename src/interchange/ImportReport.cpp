@@ -4,7 +4,22 @@
 
 namespace ulvo::interchange {
 
-void ImportReport::Add(const std::string& what, const std::string& measure) {
+namespace {
+
+// Some programs number the measures "9-0", "10-0" (the measure and a part of
+// it): a musician reads measure 9. Other labels ("X1", "12a") stay as written.
+std::string PlainMeasure(const std::string& label) {
+  const std::size_t digits = label.find_first_not_of("0123456789");
+  if (digits == 0 || digits == std::string::npos || label[digits] != '-') return label;
+  const std::string rest = label.substr(digits + 1);
+  if (rest.empty() || rest.find_first_not_of("0123456789") != std::string::npos) return label;
+  return label.substr(0, digits);
+}
+
+}  // namespace
+
+void ImportReport::Add(const std::string& what, const std::string& label) {
+  const std::string measure = PlainMeasure(label);
   auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.what == what; });
   if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{what, {}});
   if (!measure.empty() && std::find(kind->measures.begin(), kind->measures.end(), measure) == kind->measures.end())

@@ -10,7 +10,7 @@ namespace ulvo::interchange {
 class ImportReport {
  public:
   // A loss of the kind `what` (Turkish) in measure `measure` ("" when it
-  // belongs to no measure).
+  // belongs to no measure); a label "9-0" is measure 9.
   void Add(const std::string& what, const std::string& measure = {});
   // One line per kind, in the order first met.
   std::vector<std::string> Lines() const;

@@ -205,8 +205,10 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
 }
 
 bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
-                        const std::function<std::string(int page)>& fileOf, std::string& error) {
+                        const std::function<std::string(int page)>& fileOf, std::string& error,
+                        const std::function<bool(int done)>& pageDone) {
   std::unique_ptr<PrintJob> file;
+  int done = 0;
   for (int n : pages) {
     if (!file) {
       file = MakeFileJob(fileOf(n), format, pngDpi, error);
@@ -220,6 +222,10 @@ bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pa
     if (format != PageFormat::Pdf) {
       if (!file->EndDocument(error)) return false;
       file.reset();
+    }
+    if (pageDone && !pageDone(++done)) {
+      error = "Sayfaların yazılmasından vazgeçildi.";
+      return false;
     }
   }
   return !file || file->EndDocument(error);

@@ -33,9 +33,12 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
 
 // The pages of a recorded print run written to files: a PDF holds them all,
 // a picture takes a file for each. fileOf names the file that begins with a
-// page. False with a description on failure.
+// page. False with a description on failure. pageDone, when given, hears
+// how many pages are done after each; answering false stops the run (a PDF
+// is then not written; pictures already written stay).
 bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
-                        const std::function<std::string(int page)>& fileOf, std::string& error);
+                        const std::function<std::string(int page)>& fileOf, std::string& error,
+                        const std::function<bool(int done)>& pageDone = {});
 
 // Writes a picture of the page made at dpi: a PNG as it is, a PDF or SVG as an
 // A4 page with the picture at its top-left corner in its true size. False

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InterchangeFixtures.h"
+#include "interchange/ImportReport.h"
 #include "interchange/Spelling.h"
 #include "score/Utf.h"
 
@@ -74,6 +75,14 @@ TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
                              "Windows-1254'ün tutamadığı karakterler \"?\" oldu: ölçü 2.",
                              "Portenin dışındaki notalar oktav kaydırılarak yazıldı: ölçü 1.",
                          }));
+}
+
+// Measures numbered "9-0", "10-0" by the program that wrote the file are
+// reported as a musician counts them; labels of another shape stay.
+TEST(Import, TheReportSaysPlainMeasureNumbers) {
+  ImportReport report;
+  for (const char* label : {"9-0", "10-0", "9", "X1", "12a", "3-b"}) report.Add("Akorlar", label);
+  EXPECT_EQ(report.Lines(), std::vector<std::string>{"Akorlar: ölçü 9, 10, X1, 12a, 3-b."});
 }
 
 // The corpus's koma suffixes as glyphs: the nearest within two komas, a

@@ -258,8 +258,11 @@ TEST(AudioPlayer, FailuresAreMessagesNeverHangs) {
 }
 
 TEST(AudioInstruments, NamedInAnyCase) {
-  EXPECT_EQ(Instruments().size(), 5u);
+  EXPECT_EQ(Instruments().size(), 7u);
   for (const Instrument& i : Instruments()) EXPECT_EQ(FindInstrument(i.name), &i);
+  // The two without a General MIDI program of their own: fiddle and sitar.
+  EXPECT_EQ(FindInstrument("KEMENCE")->program, 110);
+  EXPECT_EQ(FindInstrument("Tanbur")->program, 104);
   EXPECT_EQ(FindInstrument("PIYANO"), FindInstrument("piyano"));
   EXPECT_EQ(FindInstrument("saz"), nullptr);
 }

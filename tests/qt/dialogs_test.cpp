@@ -91,6 +91,20 @@ TEST_F(SignatureDialogTest, ClosingTheWindowStoresNothing) {
   EXPECT_TRUE(platform.messages.empty());
 }
 
+// F1 in the dialog explains the boxes with key entries and the messages.
+TEST_F(SignatureDialogTest, F1ShowsKeyExamplesAndWhatTheMessagesMean) {
+  const auto shown = Open();
+  SignatureDialog& dialog = *shown;
+  dialog.activateWindow();
+  QTest::keyClick(dialog.txtDonanim[0], Qt::Key_F1);
+  ASSERT_NE(dialog.help(), nullptr);
+  EXPECT_TRUE(dialog.help()->isVisible());
+  const QString text = dialog.help()->text();
+  for (const char* part : {"-T", "#F", "Ölçü 1 yanlis", "Donanim 3,1 yanlis", "Donanim 3,2 yanlis"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  EXPECT_TRUE(dialog.isVisible());  // the dialog stays for the entry
+}
+
 TEST(SlopeDialogTest, TamamKeepsTheChoiceVazgecAndEscapeDoNot) {
   bool fixed = false;
   {

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,8 +17,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 #include "app/MainWindow.h"
+#include "app/QuickReference.h"
 #include "app/SignatureDialog.h"
 #include "app/Translations.h"
 #include "app/WindowFit.h"
@@ -263,12 +268,21 @@ TEST_F(EditorWindowTest, UndoAndRedoAreGreyWithNothingToTakeBackOrRedo) {
 
 TEST_F(EditorWindowTest, OpenOffersAllFilesAndRecentFilesComeBackOrGo) {
   QTemporaryDir dir;
+  // With no recent file the entry is grey; the first save brings it to life
+  // in this run, not only after a restart.
+  for (const QString& path : window.recentFiles().Paths()) window.recentFiles().Remove(path);
+  window.findChild<QMenu*>(QStringLiteral("mnuDSon"))->aboutToShow();
+  EXPECT_FALSE(Item("mnuDSon").isEnabled());
   Type(QStringLiteral("SL"));
   chosenPath = dir.filePath(QStringLiteral("makam1"));
   Item("mnuDIsim").trigger();
   ASSERT_TRUE(QFile::exists(chosenPath));  // the name exactly as typed
+  EXPECT_TRUE(Item("mnuDSon").isEnabled());
+  EXPECT_TRUE(window.findChild<QMenu*>(QStringLiteral("mnuDSon"))->isEnabled());
   Item("mnuDAc").trigger();
-  EXPECT_EQ(filters, (QStringList{QStringLiteral("Ulvo (*.ulv)"), QStringLiteral("MusicXML (*.musicxml *.xml *.mxl)"),
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("Ulvo (*.ulv)"),
+                                  QStringLiteral("Desteklenen tüm dosyalar (*.ulv *.musicxml *.xml *.mxl *.mu2)"),
+                                  QStringLiteral("MusicXML (*.musicxml *.xml *.mxl)"),
                                   QStringLiteral("Olay dosyası (*.mu2)"), QStringLiteral("Tüm dosyalar (*)")}));
   EXPECT_EQ(selectedFilter, QStringLiteral("Ulvo (*.ulv)"));
 
@@ -304,7 +318,14 @@ TEST(Translations, QtsOwnButtonsSpeakTurkish) {
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Evet"));
   EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Hayır"));
+  // The type column of the file dialogs: no English "Folder".
+  QTemporaryDir dir;
+  QFile(dir.filePath(QStringLiteral("lied.ulv"))).open(QIODevice::WriteOnly);
+  const QFileIconProvider kinds;
+  EXPECT_EQ(kinds.type(QFileInfo(dir.path())), QStringLiteral("Klasör"));
+  EXPECT_FALSE(kinds.type(QFileInfo(dir.filePath(QStringLiteral("lied.ulv")))).contains(QStringLiteral("File")));
   QCoreApplication::removeTranslator(turkish);
+  QCoreApplication::removeTranslator(qApp->findChild<QTranslator*>(QStringLiteral("fileKinds")));
   QLocale::setDefault(QLocale::c());
 }
 
@@ -315,6 +336,9 @@ TEST(WindowFit, NeverLargerThanTheScreenLessTheFrame) {
   EXPECT_EQ(FitWindow({792, 700}, {1920, 1080}, frame), QSize(792, 700));
   EXPECT_EQ(KeepInside(QRect(500, 400, 800, 700), QRect(0, 0, 1280, 1024)), QPoint(480, 324));
   EXPECT_EQ(KeepInside(QRect(-20, 10, 800, 700), QRect(0, 0, 1280, 1024)), QPoint(0, 10));
+  // A logo on a screen too low for it: smaller, its shape kept.
+  EXPECT_EQ(FitKeepingShape({480, 452}, {640, 260}, frame), QSize(240, 226));
+  EXPECT_EQ(FitKeepingShape({480, 452}, {1280, 1024}, frame), QSize(480, 452));
 }
 
 TEST(MainWindowOnScreen, TheWindowFitsTheAvailableArea) {
@@ -325,6 +349,67 @@ TEST(MainWindowOnScreen, TheWindowFitsTheAvailableArea) {
   const QRect available = window.screen()->availableGeometry();
   EXPECT_LE(window.frameGeometry().width(), available.width());
   EXPECT_LE(window.frameGeometry().height(), available.height());
+}
+
+// Görünüm → "Kod satırı": the text around the caret under the page, the
+// token at the caret marked, following every key; kept for the next run.
+TEST_F(EditorWindowTest, TheCodeLineShowsWhatTheKeysTyped) {
+  EXPECT_FALSE(window.codeLine().isVisible());
+  Item("mnuGKod").trigger();
+  ASSERT_TRUE(window.codeLine().isVisible());
+  Type(QStringLiteral("SL8"));
+  const auto shown = [&] { return QTextDocumentFragment::fromHtml(window.codeLine().text()).toPlainText(); };
+  EXPECT_EQ(shown(), QStringLiteral("4S8L|"));
+  EXPECT_TRUE(window.codeLine().text().contains(QStringLiteral("<b>8L</b>")));
+  Key(Qt::Key_Left);
+  EXPECT_EQ(shown(), QStringLiteral("4S|8L"));
+  MainWindow next;
+  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuGKod"))->isChecked());
+  Item("mnuGKod").trigger();
+  EXPECT_FALSE(window.codeLine().isVisible());
+}
+
+TEST(CodeLine, TheStretchAroundTheCursor) {
+  const struct {
+    std::u16string_view text;
+    int cursor;
+    const char* shown;  // before [token] after, "<" and ">" where more lies beyond
+  } cases[] = {
+      {u"", 0, "[]"},
+      {u"4S4L", 0, "[4S]4L"},
+      {u"4S4L", 2, "[4S]4L"},
+      {u"4S4L/", 4, "4S[4L]/"},
+      {u"4S[ab\"]/", 6, "4S[[ab\"]]/"},  // a bracket with its text is one token
+      {u"4S4L4T4d4r", 6, "<4L[4T]4d>"},
+  };
+  for (const auto& c : cases) {
+    const CodeWindow w = CodeAround(c.text, c.cursor, 2);
+    const std::u16string shown = (w.cutBefore ? u"<" : u"") + w.before + u"[" + w.token + u"]" + w.after +
+                                 (w.cutAfter ? u">" : u"");
+    EXPECT_EQ(U16ToUtf8(shown), c.shown) << U16ToUtf8(std::u16string(c.text)) << " " << c.cursor;
+  }
+}
+
+// The help teaches the rule as the keys work: its bar typed key by key gives
+// the texts it shows; it names the instruments' General MIDI sounds, fits
+// the screen and closes with Esc.
+TEST_F(EditorWindowTest, TheHelpsWorkedExampleIsWhatTypingDoes) {
+  for (const TypedKey& step : WorkedExample()) {
+    Type(QString(QChar(step.key)));
+    EXPECT_EQ(Text(), U16ToUtf8(std::u16string(step.text))) << char(step.key);
+  }
+  const QString help = QuickReferenceHtml();
+  for (const char* named : {"Kemençe", "Fiddle", "Tanbur", "Sitar"})
+    EXPECT_TRUE(help.contains(QString::fromUtf8(named))) << named;
+  window.help().SetUpHelp(QStringLiteral("/nonexistent"));
+  window.help().ShowHelp();
+  QTextBrowser* shown = window.help().quickReference();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->isVisible());
+  const QRect available = shown->screen()->availableGeometry();
+  EXPECT_LE(shown->frameGeometry().height(), available.height());
+  QTest::keyClick(shown, Qt::Key_Escape);
+  EXPECT_FALSE(shown->isVisible());
 }
 
 }  // namespace

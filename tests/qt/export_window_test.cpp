@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -50,6 +54,45 @@ TEST(ExportWindowTest, WritesTheKindTheExtensionNames) {
     EXPECT_TRUE(messages.isEmpty()) << c.name;
   }
   EXPECT_FALSE(window.document().Modified);
+}
+
+// A long WAV and many pages are written off the window's thread: the window
+// goes on with its events, a progress dialog comes up, and its "Vazgeç"
+// leaves no file behind and says nothing.
+TEST(ExportWindowTest, ALongExportShowsItsProgressAndVazgecLeavesNoFile) {
+  std::u16string longPiece;
+  for (int bar = 0; bar < 600; ++bar) longPiece += u"4S4L4T4d/";
+  for (const char* name : {"uzun.wav", "uzun.png"}) {
+    QTemporaryDir dir;
+    MainWindow window;
+    window.document().ScoreText = longPiece;
+    window.document().Extension.PageLimit = false;
+    QStringList messages;
+    window.platform().runDialog = [&](QDialog& dialog) -> int {
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) messages << box->text();
+      auto* files = qobject_cast<QFileDialog*>(&dialog);
+      if (!files) return QDialog::Rejected;
+      files->selectFile(dir.filePath(QString::fromUtf8(name)));
+      return QDialog::Accepted;
+    };
+    int ticks = 0;
+    QString button;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      ++ticks;
+      auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+      if (!progress || !progress->isVisible() || !button.isEmpty()) return;
+      auto* vazgec = progress->findChild<QPushButton*>();
+      button = vazgec->text();
+      vazgec->click();
+    });
+    watch.start(20);
+    window.findChild<QAction*>(QStringLiteral("mnuDDisa"))->trigger();
+    EXPECT_GT(ticks, 5) << name;  // the window was not frozen
+    EXPECT_EQ(button, QStringLiteral("Vazgeç")) << name;
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << name;
+    EXPECT_TRUE(messages.isEmpty()) << name << messages.join(u'\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
       {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
       {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
+      {"&Görünüm", "mnuGKod", "&Kod satırı", ""},
       {"&Görünüm", "mnuG_1", "", ""},  // separator
       {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
       {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},

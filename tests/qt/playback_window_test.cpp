@@ -21,7 +21,10 @@ class PlaybackWindowTest : public ::testing::Test {
  protected:
   PlaybackWindowTest() {
     window.platform().runDialog = [this](QDialog& dialog) -> int {
-      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) messages.push_back(box->text());
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        messages.push_back(box->text());
+        details.push_back(box->detailedText());
+      }
       return QDialog::Rejected;
     };
     window.resize(800, 700);
@@ -41,6 +44,7 @@ class PlaybackWindowTest : public ::testing::Test {
 
   MainWindow window;
   QStringList messages;
+  QStringList details;
   QTemporaryDir dir;
 };
 
@@ -80,6 +84,9 @@ TEST_F(PlaybackWindowTest, AMachineWithoutSoundGetsAMessage) {
   F5();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 10000));
   EXPECT_TRUE(messages.front().contains(u"ses aygıtı"_qs, Qt::CaseInsensitive)) << messages.front().toStdString();
+  // Said in Turkish; FluidSynth's own English waits under "Ayrıntılar".
+  EXPECT_FALSE(messages.front().contains(u"FluidSynth:"_qs)) << messages.front().toStdString();
+  EXPECT_TRUE(details.front().startsWith(u"FluidSynth: "_qs)) << details.front().toStdString();
   EXPECT_FALSE(window.playback().Playing());
 }
 
@@ -88,7 +95,8 @@ TEST_F(PlaybackWindowTest, TheInstrumentIsKeptBetweenRuns) {
   ASSERT_NE(menu, nullptr);
   QStringList captions;
   for (QAction* entry : menu->actions()) captions << entry->text();
-  EXPECT_EQ(captions, (QStringList{u"&Ney"_qs, u"&Keman"_qs, u"K&anun"_qs, u"&Ud"_qs, u"&Piyano"_qs}));
+  EXPECT_EQ(captions, (QStringList{u"&Ney"_qs, u"&Keman"_qs, u"K&emençe"_qs, u"K&anun"_qs, u"&Ud"_qs,
+                                  u"&Tanbur"_qs, u"&Piyano"_qs}));
   EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("ney"))->isChecked());  // the first run's choice
   menu->findChild<QAction*>(QStringLiteral("kanun"))->trigger();
   MainWindow again;

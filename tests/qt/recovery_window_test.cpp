@@ -121,7 +121,10 @@ TEST_F(RecoveryWindowTest, AKilledEditorsChangesComeBack) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Ulvo 7 - isimsiz -"));
   EXPECT_TRUE(answers.texts.empty());
   ASSERT_TRUE(kurtar.isEnabled());
-  const QString line = window.statusBar()->currentMessage();
+  // Offered by a bar over the page, the status line staying under it.
+  EXPECT_TRUE(window.recoveryBar().isVisible());
+  EXPECT_TRUE(window.statusBar()->isVisible());
+  const QString line = window.recoveryBar().line().text();
   EXPECT_TRUE(line.contains(QStringLiteral("«%1»").arg(score))) << line.toStdString();
   EXPECT_TRUE(line.contains(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy")))) << line.toStdString();
 
@@ -153,24 +156,38 @@ TEST_F(RecoveryWindowTest, AKilledEditorsChangesComeBack) {
   EXPECT_EQ(CopiesInFolder(), 0u);
 }
 
-TEST_F(RecoveryWindowTest, ALeftCopyCanBeThrownAway) {
-  // The copy of an unnamed score, as a run that died leaves it.
-  QDir().mkpath(QString::fromStdString(folder));
-  std::ofstream(folder + "/oturum-eski.ulv", std::ios::binary)
-      << "ulvo kurtarma 1\n0\n\n-1 \r\n 4 \r\n 4 \r\n4S4L4T\r\n";
-  MainWindow window;
-  Answers answers;
-  answers.Attach(window);
-  window.show();
-  window.FirstActivation();
-  EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("isimsiz bir nota")));
-  answers.answer = QMessageBox::No;
-  Trigger(window, "mnuDKurtar");
-  EXPECT_EQ(window.document().ScoreText, u"");
-  EXPECT_FALSE(window.document().Modified);
-  EXPECT_EQ(CopiesInFolder(), 0u);
-  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
-  EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("mnuDKurtar"))->isEnabled());
+// The bar's two buttons: "At" throws the copy away, "Geri yükle" brings it
+// back, still to be saved; either way the bar goes and the page stays.
+TEST_F(RecoveryWindowTest, TheBarOverThePageRestoresOrThrowsAway) {
+  const struct {
+    bool restore;
+    std::u16string text;
+  } cases[] = {{false, u""}, {true, u"4S4L4T"}};
+  for (const auto& c : cases) {
+    // The copy of an unnamed score, as a run that died leaves it.
+    QDir().mkpath(QString::fromStdString(folder));
+    std::ofstream(folder + "/oturum-eski.ulv", std::ios::binary)
+        << "ulvo kurtarma 1\n0\n\n-1 \r\n 4 \r\n 4 \r\n4S4L4T\r\n";
+    MainWindow window;
+    Answers answers;
+    answers.Attach(window);
+    window.show();
+    window.FirstActivation();
+    ASSERT_TRUE(window.recoveryBar().isVisible());
+    EXPECT_TRUE(window.recoveryBar().line().text().contains(QStringLiteral("isimsiz bir nota")));
+    EXPECT_EQ(window.recoveryBar().restore().text(), QStringLiteral("Geri yükle"));
+    EXPECT_EQ(window.recoveryBar().discard().text(), QStringLiteral("At"));
+    (c.restore ? window.recoveryBar().restore() : window.recoveryBar().discard()).click();
+    EXPECT_EQ(window.document().ScoreText, c.text);
+    EXPECT_EQ(window.document().Modified, c.restore);
+    EXPECT_TRUE(answers.texts.empty());  // nothing asked: the page was untouched
+    EXPECT_TRUE(FindLeftCopies(folder).empty());
+    EXPECT_FALSE(window.recoveryBar().isVisible());
+    EXPECT_TRUE(window.statusBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("mnuDKurtar"))->isEnabled());
+    answers.answer = QMessageBox::No;
+    window.close();
+  }
 }
 
 }  // namespace
