@@ -7,6 +7,7 @@
 
 #include "cli/StderrPlatform.h"
 #include "document/PageLimit.h"
+#include "interchange/Transposing.h"
 
 namespace ulvo::cli {
 
@@ -37,6 +38,8 @@ bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore writ
     }
     if (!format.read(input, r.common, doc, error)) return false;
   }
+  if (r.transpose != 0)
+    for (const std::string& line : interchange::TransposeDocument(doc, r.transpose)) platform.Message(line);
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
   const int pages = PagesNeeded(doc, options);
