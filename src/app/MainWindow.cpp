@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/TransposeDialog.h"
+#include "interchange/Transposing.h"
+
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
 
@@ -133,6 +136,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuDKurtar") return [this] { recovery_->Recover(); ShowPage(); };
   if (name == "mnuGeriAl") return [this] { editor_->Undo(); ShowPage(); };
   if (name == "mnuYinele") return [this] { editor_->Redo(); ShowPage(); };
+  if (name == "mnuZGocur") return [this] { Transpose(); };
   if (name == "mnuBEgim") return redraw(&ChooseBeamSlope);
   if (name == "mnuBOlcu") return redraw(&ChooseSignatures);
   if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
@@ -168,6 +172,24 @@ void MainWindow::Export() {
       },
       error);
   if (outcome == WorkOutcome::Failed) platform_.Message(error.empty() ? "Dosya yazılamadı." : error);
+}
+
+void MainWindow::Transpose() {
+  TransposeDialog dialog(doc_, this);
+  if (platform_.Run(dialog) != QDialog::Accepted || dialog.komas->value() == 0) return;
+  playback_->Stop();
+  const std::vector<std::string> report = interchange::TransposeDocument(doc_, dialog.komas->value());
+  // The key signature moved with the text: the undo steps before it no
+  // longer fit, as after the signature dialog.
+  editor_->ClearHistory();
+  DrawScore(*layout_);
+  ShowPage();
+  if (report.empty()) return;
+  constexpr std::size_t Shown = 12;
+  std::string text = "Göçürülen notada sekiz işaretle tam yazılamayan perdeler var:";
+  for (std::size_t k = 0; k < report.size() && k < Shown; ++k) text += "\n" + report[k];
+  if (report.size() > Shown) text += "\n… ve " + std::to_string(report.size() - Shown) + " satır daha";
+  platform_.Message(text);
 }
 
 void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {

@@ -98,6 +98,8 @@ class MainWindow : public QMainWindow {
   void TogglePlayback();
   // Dosya → "Dışa aktar…": the score to a file of the kind chosen.
   void Export();
+  // Düzen → Göçür…: the written notes moved, what could not be spelled said.
+  void Transpose();
   void OpenRecent(const QString& path);
   void Copy();
   void Cut();

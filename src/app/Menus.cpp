@@ -30,6 +30,8 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuZKes", "&Kes", "Ctrl+X"},
            {"mnuZKopyala", "K&opyala", "Ctrl+C"},
            {"mnuZYapistir", "Ya&pıştır", "Ctrl+V"},
+           {"mnuZ_2", "-", ""},
+           {"mnuZGocur", "Gö&çür…", ""},
        }},
       {"mnuGorunum",
        "&Görünüm",

@@ -165,6 +165,21 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
            {u"", "Çal", "aynı işi menüden yapar"},
            {u"", "Görünüm → Çalgı", "çalgıyı seçer. General MIDI'de Türk çalgıları olmadığından en yakın ses "
                                    "çalınır; karşılıkları aşağıdaki tabloda"},
+           {u"{ }", "", "tekrarlar iç içe olabilir: dıştaki tekrar her dönüşte içtekileri yeniden çalar; "
+                       "{4S{4L}4T} Sol La La Si Sol La La Si diye çalınır"},
+           {u"[§D.C.\"  [§D.S.\"", "", "baştan ya da segno işaretinden yeniden çalar (bir kez). Ardından \u201cal Fine\u201d ya "
+                             "da \u201cal Coda\u201d gelebilir. Dönüşten sonra tekrarlar yeniden alınmaz, birinci "
+                             "bitişler atlanır"},
+           {u"[§Fine\"", "", "dönüşten sonra eser burada biter: 4S[§Fine\"]4L[§D.C. al Fine\"] Sol La Sol diye çalınır"},
+           {u"[§To Coda\"", "", "dönüşten sonra [§Coda\" işaretine (ya da son coda işaretine) atlanır"},
+       }},
+      {"Göçürme",
+       {
+           {u"", "Düzen → Göçür…", "notaları verilen koma kadar taşır (9 koma: bir tanini tiz) ya da karar perdesini "
+                                  "seçilen perdeye götürür; her nota ve donanım sekiz işaret ve eserin Koma tablosuyla "
+                                  "yeniden yazılır. Örnek: Rast'ta 4S8L8T, 9 koma tiz göçürülünce donanımı #d #s olur "
+                                  "ve 4L8T8d yazılır. Tam yazılamayan perdeler ölçüleriyle bildirilir; geri göçürme "
+                                  "(-9 koma) aynı yazımı verir"},
        }},
   };
   return sections;

@@ -58,6 +58,8 @@ RenderRequest ParseRenderRequest(int argc, char** argv) {
       r.exactAlters = true;
     } else if (name == "--dpi") {
       r.dpi = ParseInt(name, a.Value(name), 10, 600);
+    } else if (name == "--transpose") {
+      r.transpose = ParseInt(name, a.Value(name), -159, 159);
     } else if (name == "--page") {
       r.page = ParseInt(name, a.Value(name), 1, 9999);
     } else if (!name.empty() && name[0] != '-' && !firstInput) {

@@ -2,7 +2,7 @@
 // The command line of `ulvo-cli render`, read alike by ulvo-cli (which writes
 // the kinds it can without Qt) and by ulvo-cli-render (which draws with Qt):
 //   ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT [--format EXT]
-//                   [--screen] [--dpi N] [--page N] [--exact-alters]
+//                   [--screen] [--dpi N] [--page N] [--exact-alters] [--transpose N]
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ struct RenderRequest {
   bool exactAlters = false;         // --exact-alters: MusicXML alters exact everywhere
   int dpi = 150;
   std::optional<int> page;          // --page N: that page alone
+  int transpose = 0;                // --transpose N: the written notes moved by N komas
 };
 
 // Reads and checks the whole command line (argv[1] is "render"); throws

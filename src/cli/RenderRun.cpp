@@ -11,6 +11,7 @@
 #include "cli/StderrPlatform.h"
 #include "document/OutputFile.h"
 #include "document/PageLimit.h"
+#include "interchange/Transposing.h"
 
 namespace ulvo::cli {
 
@@ -80,6 +81,8 @@ bool Read(const RenderRequest& r, Entry& e, Platform& platform) {
     }
     if (!format.read(e.input, r.common, e.doc, e.error)) return false;
   }
+  if (r.transpose != 0)
+    for (const std::string& line : interchange::TransposeDocument(doc, r.transpose)) platform.Message(line);
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
   e.pages = PagesNeeded(e.doc, options);

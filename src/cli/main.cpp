@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT.EXT\n"
-    "                [--format EXT] [--screen] [--dpi N] [--page N]\n"
+    "                [--format EXT] [--screen] [--dpi N] [--page N] [--transpose N]\n"
     "       (EXT: pdf png svg ulv; birden çok girdi: -o KLASÖR/ --format EXT)\n"
     "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
     "       ulvo-cli type   [OPTIONS] [FILE.ulv | --text TEXT] [--save OUT.ulv] [--quiet]\n"

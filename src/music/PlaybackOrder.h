@@ -1,18 +1,33 @@
 #pragma once
-// The order in which the events sound: repeats unrolled and endings chosen.
+// The order in which the events sound: repeats unrolled, endings chosen,
+// jumps taken.
 //
-// A "}" sends playback back once to just after the last "{" before it; with
-// no "{" since the start or since the previous "}", back to the start or to
-// just after that "}". On the second time through, a first ending is passed
-// over (up to its "]", or up to the next bracket when it has none) and the
-// repeat is done: playback goes on after it, into the second ending. Each "}"
-// sends back once, so nested or crossing repeats still end. Signs (segno,
-// coda) do not send playback anywhere.
+// Repeats. A "}" sends playback back once to just after the "{" it closes
+// (the nearest "{" before it not yet closed by another "}"); with none open,
+// back to just after the "}" before it, or to the start. Repeats nest: each
+// time an outer repeat sends playback back, the repeats inside it are taken
+// again, so "{A{B}C}" plays A B B C A B B C. On the second time through, a
+// first ending is passed over (up to its "]", or up to the next bracket when
+// it has none) and playback goes on after it, into the second ending.
+//
+// Jumps are bracket texts of the reserved form "§word": "D.C." goes back to
+// the start, "D.S." to the segno sign (the last one before it, else the
+// first), each once; "al Fine" and "al Coda" may follow. After a jump, repeats
+// are not taken again and first endings are passed over; "Fine" ends the
+// piece (unless the jump said "al Coda"), and "To Coda" (or, without such a
+// mark, the first of two coda signs) goes on at the "Coda" mark or the last
+// coda sign after it (unless the jump said "al Fine"). Before a jump, "Fine"
+// and "To Coda" do nothing.
+#include <cstddef>
 #include <vector>
 
 #include "music/Events.h"
 
 namespace ulvo::music {
+
+// The unrolled order stops growing here, whatever the repeats nest to.
+inline constexpr std::size_t MaxPlayedEvents = std::size_t{1} << 22;
+inline constexpr int MaxPlayedTick = 1 << 30;
 
 struct PlayedEvent {
   int event = 0;  // index into Music::events

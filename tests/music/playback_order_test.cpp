@@ -41,6 +41,37 @@ TEST(PlaybackOrder, RepeatsAndEndings) {
   }
 }
 
+TEST(PlaybackOrder, NestedRepeatsAndJumps) {
+  const std::vector<std::pair<std::u16string, std::string>> cases = {
+      {u"{4S{4L}4T}", "SLLTSLLT"},  // the inner repeat on each pass of the outer
+      {u"{4S{4L}}4T", "SLLSLLT"},
+      {u"{4S{4L}4T{4d}}", "SLLTddSLLTdd"},
+      {u"4S4L[\u00A7D.C.\"]", "SLSL"},
+      {u"4S[\u00A7Fine\"]4L[\u00A7D.C. al Fine\"]4T", "SLS"},
+      {u"4S[\u00A7Fine\"]4L4T", "SLT"},  // Fine before any jump: nothing
+      {u"{4S}4L[\u00A7D.C.\"]", "SSLSL"},  // repeats not taken after the jump
+      {u"{4S[1.\"4L}][2.\"4T]4d[\u00A7D.C.\"]", "SLSTdSTd"},
+      {u"4S\u00AB4L4T[\u00A7D.S.\"]", "SLTLT"},
+      {u"4S4L[\u00A7D.S.\"]4T", "SLT"},  // no segno: played on
+      {u"4S\u00AB4L[\u00A7To Coda\"]4T[\u00A7D.S. al Coda\"][\u00A7Coda\"]4d", "SLTLd"},
+      {u"4S\u00AB4L\u00BB4T[\u00A7D.S. al Coda\"]\u00BB4d", "SLTLd"},  // two coda signs
+      {u"4S[\u00A7D.C.\"]4L", "SSL"},
+  };
+  for (const auto& [text, letters] : cases) {
+    const Music music = Read(text);
+    EXPECT_EQ(Sounding(music, PlaybackOrder(music)), letters) << std::string(text.begin(), text.end());
+  }
+}
+
+TEST(PlaybackOrder, DeepNestingStopsGrowing) {
+  std::u16string text;
+  for (int k = 0; k < 40; ++k) text += u"{";
+  text += u"4S";
+  for (int k = 0; k < 40; ++k) text += u"}";
+  const Music music = Read(text);
+  EXPECT_EQ(PlaybackOrder(music).size(), MaxPlayedEvents);
+}
+
 TEST(PlaybackOrder, TicksRunOnThroughTheRepeat) {
   const Music music = Read(u"0S4L{4T}");
   std::vector<int> ticks;

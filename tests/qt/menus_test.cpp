@@ -40,6 +40,8 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"Dü&zen", "mnuZKes", "&Kes", "Ctrl+X"},
       {"Dü&zen", "mnuZKopyala", "K&opyala", "Ctrl+C"},
       {"Dü&zen", "mnuZYapistir", "Ya&pıştır", "Ctrl+V"},
+      {"Dü&zen", "mnuZ_2", "", ""},  // separator
+      {"Dü&zen", "mnuZGocur", "Gö&çür…", ""},
       {"&Görünüm", "mnuGBuyut", "&Yakınlaştır", "Ctrl++"},
       {"&Görünüm", "mnuGKucult", "&Uzaklaştır", "Ctrl+-"},
       {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
