@@ -81,8 +81,10 @@ bool Read(const RenderRequest& r, Entry& e, Platform& platform) {
     }
     if (!format.read(e.input, r.common, e.doc, e.error)) return false;
   }
-  if (r.transpose != 0)
-    for (const std::string& line : interchange::TransposeDocument(doc, r.transpose)) platform.Message(line);
+  if (r.transpose != 0) {
+    platform.SetPrefix(r.inputs.size() > 1 ? e.input + ": " : "");
+    for (const std::string& line : interchange::TransposeDocument(e.doc, r.transpose)) platform.Message(line);
+  }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
   e.pages = PagesNeeded(e.doc, options);
