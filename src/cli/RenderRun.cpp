@@ -63,7 +63,7 @@ std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& plat
 }
 
 // Reads the input and works out the files it writes; false with the reason.
-bool Read(const RenderRequest& r, Entry& e, Platform& platform) {
+bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
   const bool fromText = r.inputs.empty();
   e.out = fromText ? r.out : OutputPathFor(r, e.input);
   if (fromText) {
