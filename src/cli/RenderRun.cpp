@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 #include <set>
+#include <stdexcept>
 
 #include "cli/StderrPlatform.h"
 #include "document/PageLimit.h"
@@ -63,7 +65,15 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
     if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), input.c_str());
     platform.SetPrefix(several ? input + ": " : "");
     std::string error;
-    if (RenderOne(request, input, write, platform, outputs, error)) continue;
+    try {
+      if (RenderOne(request, input, write, platform, outputs, error)) continue;
+    } catch (const UsageError&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      error = "bellek yetmedi";  // this input alone: what it took is freed, the others go on
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
     ++failed;
     if (progress) std::fputs("\r\033[K", stderr);
     // Name the input unless the reason already does.

@@ -1,6 +1,7 @@
 #include "interchange/MxlArchive.h"
 
 #include "interchange/ZipLibrary.h"
+#include "score/PlainText.h"
 
 #include <pugixml.hpp>
 
@@ -112,7 +113,7 @@ MxlContent UnpackMxl(std::string_view bytes) {
     return out;
   }
   if (!Member(z, raw, name, out.musicXml)) {
-    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + name + "\" okunamadı.";
+    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + Shortened(name) + "\" okunamadı.";
     return out;
   }
   out.ok = true;

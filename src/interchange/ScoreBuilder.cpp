@@ -188,6 +188,7 @@ class Builder {
         pieces = n.rest ? Greedy(written, exact) : NotePieces(written, exact);
       }
       if (!exact) report_.Add("Altmış dörtlükten kısa süre artıkları atıldı", item.measure);
+      if (pieces.empty() && exact) report_.Add("Süresi olmayan notalar ve esler alınmadı", item.measure);
       if (!n.rest && pieces.size() > 2) report_.Add("İki notaya sığmayan süreler bağsız notalara bölündü", item.measure);
       for (std::size_t p = 0; p < pieces.size(); ++p) {
         Written piece = w;
