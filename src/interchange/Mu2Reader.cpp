@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -40,9 +41,14 @@ std::optional<int> Number(std::string_view s) {
   return value;
 }
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
+// The parts between separators; at most `most` (the last holds the rest).
+std::vector<std::string_view> Split(std::string_view line, char separator, std::size_t most = SIZE_MAX) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
+    if (parts.size() + 1 == most) {
+      parts.push_back(line.substr(start));
+      break;
+    }
     const std::size_t end = line.find(separator, start);
     parts.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
@@ -60,18 +66,23 @@ class Reader {
   Mu2Reading Read(std::string_view bytes) {
     Mu2Reading out;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    std::vector<std::string_view> lines = Split(bytes, '\n');
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-      std::string_view line = lines[k];
+    // The header line first, then one event a line.
+    const std::size_t headerEnd = std::min(bytes.find('\n'), bytes.size());
+    const bool noHeader = Trim(bytes.substr(0, headerEnd)).empty();
+    int number = 1;
+    for (std::size_t start = headerEnd + 1; start < bytes.size() + 1 && !noHeader; ++number) {
+      const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+      std::string_view line = bytes.substr(start, end - start);
+      start = end + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (Trim(line).empty()) continue;
-      if (!Event(Split(line, '\t'), static_cast<int>(k + 1), out.error)) return out;
+      if (!Event(Split(line, '\t', Offset + 1), number + 1, out.error)) return out;
       if (limits_.Exceeded()) {
         out.error = limits_.Refusal();
         return out;
       }
     }
-    if (lines.empty() || Trim(lines.front()).empty()) {
+    if (noHeader) {
       out.error = "Olay dosyası boş.";
       return out;
     }
@@ -143,7 +154,7 @@ class Reader {
     if (!n.rest) {
       Mu2Pitch pitch;
       if (!ParseMu2Pitch(name, pitch)) {
-        error = std::to_string(line) + ". satırdaki \"" + std::string(name) + "\" bir nota adı değil.";
+        error = std::to_string(line) + ". satırdaki \"" + Shortened(name) + "\" bir nota adı değil.";
         return false;
       }
       n.noteName = pitch.noteName;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -32,9 +33,12 @@ bool Is(pugi::xml_node node, const char* name) { return std::string_view(node.na
 // when there is none.
 double Decimal(pugi::xml_text text) { return ParseDecimal(text.as_string()).value_or(0); }
 int Whole(std::string_view text, int otherwise = 0) {
-  const std::optional<long long> value = ParseWhole(text);
-  if (!value) return otherwise;
-  return static_cast<int>(std::clamp<long long>(*value, INT32_MIN, INT32_MAX));
+  if (const std::optional<long long> value = ParseWhole(text))
+    return static_cast<int>(std::clamp<long long>(*value, INT32_MIN, INT32_MAX));
+  // A decimal ("2.0", as durations may be written) counts by its whole part.
+  if (const std::optional<double> value = ParseDecimal(text))
+    return static_cast<int>(std::clamp<double>(std::trunc(*value), INT32_MIN, INT32_MAX));
+  return otherwise;
 }
 int Whole(pugi::xml_text text, int otherwise = 0) { return Whole(text.as_string(), otherwise); }
 int Whole(pugi::xml_attribute attribute, int otherwise = 0) { return Whole(attribute.as_string(), otherwise); }
