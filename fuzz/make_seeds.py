@@ -60,3 +60,45 @@ w(ed, 'bracket-backspace', seq('4S', ['Right', '[', 'a', 'b', 'Backspace', 'Back
 w(ed, 'long-line', seq('4S' * 60, ['Down', 'Down', 'Up', 'S', 'Left', 'Backspace', 'Undo']))
 w(ed, 'nearly-full', seq('4S8L' * 29 + '/', ['Right'] * 40 + list('SLTSLTSLTSL') + ['Backspace', 'Delete', '(', 'S', ')', 'Undo', 'Redo'], 8))
 w(ed, 'over-full', seq('4S8L' * 31 + '/', ['Down', 'Backspace', 'Delete', 'S', 'Undo', 'Undo', 'Redo'], 8))
+
+# The importers: the test fixtures, an .mxl of each MusicXML one, and small
+# files with the shapes hostile ones take (huge numbers, Turkish encodings,
+# lengths no text holds).
+import zipfile, io
+fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'interchange', 'fixtures')
+def fixture(name): return open(os.path.join(fixtures, name), 'rb').read()
+def mxl(xml, rootfile='score.musicxml', members=None):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, 'w') as z:
+        def add(name, data, kind=zipfile.ZIP_DEFLATED):
+            info = zipfile.ZipInfo(name, date_time=(2020, 1, 1, 0, 0, 0)); info.compress_type = kind
+            z.writestr(info, data)
+        add('mimetype', b'application/vnd.recordare.musicxml', zipfile.ZIP_STORED)
+        add('META-INF/container.xml', b'<container><rootfiles><rootfile full-path="' + rootfile.encode() +
+            b'" media-type="application/vnd.recordare.musicxml+xml"/></rootfiles></container>')
+        for name, data in (members if members is not None else [(rootfile, xml)]): add(name, data)
+    return out.getvalue()
+def score(measures, encoding='UTF-8', head=b''):
+    return (b'<?xml version="1.0" encoding="' + encoding.encode() + b'"?>\n<score-partwise version="4.0">' + head +
+            b'<part-list><score-part id="P1"/></part-list><part id="P1">' + measures + b'</part></score-partwise>')
+note = b'<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type></note>'
+triplet = (b'<note><pitch><step>C</step><octave>2147483647</octave><alter>-0.2264</alter></pitch>'
+           b'<duration>1431655765</duration><type>eighth</type><time-modification><actual-notes>3</actual-notes>'
+           b'<normal-notes>2</normal-notes></time-modification></note>')
+mx, mz, mu = 'import_musicxml', 'import_mxl', 'import_mu2'
+for name in ['every-accidental.musicxml', 'losses.musicxml']:
+    w(mx, name, fixture(name))
+    w(mz, name.replace('.musicxml', '.mxl'), mxl(fixture(name)))
+w(mx, 'turkish-encoding.musicxml', score(b'<measure number="1">' + note + b'</measure>', 'ISO-8859-9',
+                                         b'<work><work-title>\xdeark\xfd</work-title></work>'))
+w(mx, 'huge-numbers.musicxml', score(b'<measure number="1"><attributes><divisions>2147483647</divisions></attributes>' +
+    triplet * 3 + b'<direction><direction-type><metronome><beat-unit>quarter</beat-unit>' + b'<beat-unit-dot/>' * 40 +
+    b'<per-minute>60,5</per-minute></metronome></direction-type></direction></measure>'))
+w(mx, 'untyped.musicxml', score(b'<measure number="1"><note><rest/><duration>2000000000</duration></note>'
+    b'<note><pitch><step>D</step><octave>5</octave></pitch><duration>0</duration></note></measure>'))
+w(mz, 'long-rootfile.mxl', mxl(b'', 'x' * 2000 + '.musicxml', members=[]))
+w(mz, 'empty-measures.mxl', mxl(score(b'<measure/>' * 5000)))
+w(mu, 'every-accidental.mu2', fixture('every-accidental.mu2'))
+header = 'Kod\tNota53\tPay\tPayda\tLegato%\tBas\tCek\tSoz-1\tSoz-2\tOffset\n'
+w(mu, 'huge-pay.mu2', (header + '51\t\t4\t4\t\t\t\tAksak\t\t\n9\tLa4\t2147483647\t1\t\t\t\t\t\t\n').encode())
+w(mu, 'huge-octave.mu2', (header + '9\tLa99999999999\t1\t4\t\t\t\tla\t\t\n9\tSI4b1\t1\t12\t\t\t\t\t\t\n').encode())

@@ -1,9 +1,9 @@
 #include "cli/RenderFormats.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "cli/CoreWriters.h"
+#include "score/PlainText.h"
 
 namespace ulvo::cli {
 
@@ -36,11 +36,7 @@ constexpr InputFormat Inputs[] = {
 };
 constexpr InputFormat UlvInput{"ulv", "Ulvo nota dosyası", ReadUlvFile};
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
+std::string Lower(std::string_view text) { return AsciiLower(text); }
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <tuple>
 
 #include "cli/StderrPlatform.h"
@@ -132,6 +134,22 @@ bool Claim(Entry& e, const std::vector<std::pair<FileId, const std::string*>>& i
   return true;
 }
 
+// Runs one step of one input; an input that runs out of memory or throws
+// fails alone with its reason, and the run goes on. A usage error ends it.
+template <class Step>
+bool Guarded(std::string& error, Step&& step) {
+  try {
+    return step();
+  } catch (const UsageError&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    error = "bellek yetmedi";  // this input alone: what it took is freed, the others go on
+  } catch (const std::exception& x) {
+    error = x.what();
+  }
+  return false;
+}
+
 }  // namespace
 
 int RenderAll(const RenderRequest& request, WriteScore write) {
@@ -152,16 +170,18 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     Entry& e = entries[k];
     e.input = inputs[k];
-    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(e.input).c_str());
-    if (Read(request, e, platform)) Claim(e, inputIds, claimed);
+    if (progress) std::fprintf(stderr, "
+%zu/%zu %s[K", k + 1, inputs.size(), Printable(e.input).c_str());
+    if (Guarded(e.error, [&] { return Read(request, e, platform); })) Claim(e, inputIds, claimed);
   }
 
   int failed = 0;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     Entry& e = entries[k];
-    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, entries.size(), Printable(e.input).c_str());
+    if (progress) std::fprintf(stderr, "
+%zu/%zu %s[K", k + 1, entries.size(), Printable(e.input).c_str());
     platform.SetPrefix(several ? e.input + ": " : "");
-    const bool written = e.error.empty() && write(*JobOf(request, e, platform), e.error);
+    const bool written = e.error.empty() && Guarded(e.error, [&] { return write(*JobOf(request, e, platform), e.error); });
     e.doc = Document();  // done with
     if (written) continue;
     ++failed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "score/Codepage.h"
 #include "music/Tuning.h"
@@ -142,7 +143,7 @@ bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLin
     return false;
   }
   ExtensionBlock read;
-  std::vector<std::string_view> seen;
+  std::unordered_set<std::string_view> seen;
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::string_view line = lines[k];
     const std::string where = std::to_string(firstLine + static_cast<int>(k)) + ". satır";
@@ -158,11 +159,10 @@ bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLin
               "rakamlardan oluşmalı.";
       return false;
     }
-    if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+    if (!seen.insert(name).second) {
       error = where + ": \"" + std::string(name) + "\" adı ikinci kez veriliyor.";
       return false;
     }
-    seen.push_back(name);
     const Field* field = FieldNamed(name);
     if (!field) {
       if (!bytes.empty()) read.Unknown.emplace_back(name, bytes);  // empty: as if not given

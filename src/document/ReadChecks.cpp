@@ -28,6 +28,14 @@ bool LooksLikeUtf8Score(std::string_view line) {
   return std::all_of(text.begin(), text.end(), FitsWindows1254);
 }
 
+// A NUL byte: what no text file holds.
+std::string NulFlaw(std::string_view line, int lineNumber) {
+  const std::size_t nul = line.find('\0');
+  if (nul == std::string_view::npos) return {};
+  return std::to_string(lineNumber) + ". satırın " + std::to_string(nul + 1) +
+         ". baytı NUL (0x00); bu bir metin dosyası değil.";
+}
+
 // The bytes of a file that cannot be a text of one byte per character at all.
 std::string EncodingFlaw(std::string_view bytes, std::string_view firstLine) {
   if (StartsWith(bytes, "\xEF\xBB\xBF"))
@@ -38,9 +46,7 @@ std::string EncodingFlaw(std::string_view bytes, std::string_view firstLine) {
   if (utf16Mark || utf16Zeros)
     return "Dosya UTF-16 ile yazılmış görünüyor; nota dosyaları Windows-1254 kod sayfasında, karakter başına "
            "bir baytla yazılır.";
-  const std::size_t nul = firstLine.find('\0');
-  if (nul != std::string_view::npos)
-    return "1. satırın " + std::to_string(nul + 1) + ". baytı NUL (0x00); bu bir metin dosyası değil.";
+  if (std::string nul = NulFlaw(firstLine, 1); !nul.empty()) return nul;
   const std::size_t cr = firstLine.find('\r');
   if (cr != std::string_view::npos) {
     if (cr + 1 == firstLine.size() && firstLine.size() < bytes.size())
@@ -70,6 +76,7 @@ bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text
             std::to_string(MaxScoreLength) + " karakter olabilir.";
     return false;
   }
+  if (error = NulFlaw(line, lineNumber); !error.empty()) return false;
   if (LooksLikeUtf8Score(line)) {
     error = where + "daki nota metni UTF-8 ile yazılmış görünüyor; nota dosyaları Windows-1254 kod sayfasında "
             "yazılır. Windows-1254 olarak okunsaydı Türkçe harfleri başka harflere dönüşürdü.";

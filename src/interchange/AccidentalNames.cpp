@@ -1,7 +1,9 @@
 #include "interchange/AccidentalNames.h"
 
 #include <cmath>
-#include <cstdio>
+#include <algorithm>
+
+#include "score/PlainText.h"
 
 #include "music/Pitch.h"
 
@@ -23,16 +25,19 @@ char16_t GlyphNamed(std::string_view musicXml, std::string_view smufl) {
 
 double AlterOfKomas(int komas) { return komas * 12.0 / music::KomasPerOctave; }
 
-int KomasOfAlter(double alter) { return static_cast<int>(std::lround(alter * music::KomasPerOctave / 12.0)); }
+int KomasOfAlter(double alter) {
+  // Beyond ten octaves either way an alter means nothing a staff can show.
+  constexpr double Reach = 120;
+  if (!(std::abs(alter) <= Reach)) alter = std::isnan(alter) ? 0 : std::copysign(Reach, alter);
+  return static_cast<int>(std::lround(alter * music::KomasPerOctave / 12.0));
+}
 
 std::string FormatAlter(double alter) {
   if (std::abs(alter) < 0.00005) alter = 0;  // no "-0"
-  char text[32];
-  const int n = std::snprintf(text, sizeof text, "%.4f", alter);
-  std::string_view s(text, static_cast<std::size_t>(n));
-  while (s.back() == '0') s.remove_suffix(1);
-  if (s.back() == '.') s.remove_suffix(1);
-  return std::string(s);
+  std::string s = FixedDecimal(alter, 4);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
 }
 
 }  // namespace ulvo::interchange

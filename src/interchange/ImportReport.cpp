@@ -1,6 +1,6 @@
 #include "interchange/ImportReport.h"
 
-#include <algorithm>
+#include "score/PlainText.h"
 
 namespace ulvo::interchange {
 
@@ -20,17 +20,20 @@ std::string PlainMeasure(const std::string& label) {
 
 void ImportReport::Add(const std::string& what, const std::string& label) {
   const std::string measure = PlainMeasure(label);
-  auto kind = std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.what == what; });
-  if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{what, {}});
-  if (!measure.empty() && std::find(kind->measures.begin(), kind->measures.end(), measure) == kind->measures.end())
-    kind->measures.push_back(measure);
+  const auto [at, added] = index_.try_emplace(what, kinds_.size());
+  if (added) kinds_.push_back(Kind{what, {}, {}});
+  Kind& kind = kinds_[at->second];
+  if (measure.empty() || !kind.seen.insert(measure).second) return;
+  if (kind.measures.size() < MeasuresShown) kind.measures.push_back(measure);
 }
 
 std::vector<std::string> ImportReport::Lines() const {
   std::vector<std::string> lines;
   for (const Kind& k : kinds_) {
-    std::string line = k.what;
+    std::string line = Shortened(k.what, 200);
     for (std::size_t m = 0; m < k.measures.size(); ++m) line += (m == 0 ? ": ölçü " : ", ") + k.measures[m];
+    if (k.seen.size() > k.measures.size())
+      line += " ve " + GroupedCount(k.seen.size() - k.measures.size()) + " ölçü daha";
     lines.push_back(line + ".");
   }
   return lines;

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "interchange/ScoreBuilder.h"
+#include "interchange/SourceLimits.h"
 #include "interchange/Spelling.h"
+#include "score/PlainText.h"
 #include "score/Utf.h"
 
 namespace ulvo::interchange {
@@ -20,9 +22,14 @@ enum Column { Kod, Nota53, Pay, Payda, Legato, Bas, Cek, Soz1, Soz2, Offset };
 
 constexpr std::array<std::string_view, 7> TurkishNames = {"do", "re", "mi", "fa", "sol", "la", "si"};
 
+// Letters, digits and blanks in ASCII, whatever the locale.
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
   return s;
 }
 
@@ -34,9 +41,14 @@ std::optional<int> Number(std::string_view s) {
   return value;
 }
 
-std::vector<std::string_view> Split(std::string_view line, char separator) {
+// The parts between separators; at most `most` (the last holds the rest).
+std::vector<std::string_view> Split(std::string_view line, char separator, std::size_t most = SIZE_MAX) {
   std::vector<std::string_view> parts;
   for (std::size_t start = 0;;) {
+    if (parts.size() + 1 == most) {
+      parts.push_back(line.substr(start));
+      break;
+    }
     const std::size_t end = line.find(separator, start);
     parts.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
@@ -54,18 +66,31 @@ class Reader {
   Mu2Reading Read(std::string_view bytes) {
     Mu2Reading out;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    std::vector<std::string_view> lines = Split(bytes, '\n');
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-      std::string_view line = lines[k];
+    // The header line first, then one event a line.
+    const std::size_t headerEnd = std::min(bytes.find('\n'), bytes.size());
+    const bool noHeader = Trim(bytes.substr(0, headerEnd)).empty();
+    int number = 1;
+    for (std::size_t start = headerEnd + 1; start < bytes.size() + 1 && !noHeader; ++number) {
+      const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+      std::string_view line = bytes.substr(start, end - start);
+      start = end + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (Trim(line).empty()) continue;
-      if (!Event(Split(line, '\t'), static_cast<int>(k + 1), out.error)) return out;
+      if (!Event(Split(line, '\t', Offset + 1), number + 1, out.error)) return out;
+      if (limits_.Exceeded()) {
+        out.error = limits_.Refusal();
+        return out;
+      }
     }
-    if (lines.empty() || Trim(lines.front()).empty()) {
+    if (noHeader) {
       out.error = "Olay dosyası boş.";
       return out;
     }
     Finish();
+    if (limits_.Exceeded()) {
+      out.error = limits_.Refusal();
+      return out;
+    }
     out.ok = true;
     out.score = std::move(score_);
     return out;
@@ -129,7 +154,7 @@ class Reader {
     if (!n.rest) {
       Mu2Pitch pitch;
       if (!ParseMu2Pitch(name, pitch)) {
-        error = std::to_string(line) + ". satırdaki \"" + std::string(name) + "\" bir nota adı değil.";
+        error = std::to_string(line) + ". satırdaki \"" + Shortened(name) + "\" bir nota adı değil.";
         return false;
       }
       n.noteName = pitch.noteName;
@@ -140,11 +165,12 @@ class Reader {
       report_.Add("Ulvo'da işareti olmayan süslemeler alınmadı (kod " + std::to_string(*code) + ")", MeasureNumber());
     n.length = length;
     n.triplet = length.den % 3 == 0;
+    if (!n.grace && !limits_.AddWrittenLength(length, MeasureNumber())) return true;
     const std::string_view syllable = column(Soz1);
     if (!n.rest && !n.grace && !Trim(syllable).empty()) {
       n.lyric.kind = SourceLyric::Kind::Syllable;
       n.lyric.text = TextOf(syllable);
-      const bool endsWord = std::isspace(static_cast<unsigned char>(syllable.back())) != 0;
+      const bool endsWord = Blank(syllable.back());
       n.lyric.syllabic = wordOpen_ ? (endsWord ? music::Syllabic::End : music::Syllabic::Middle)
                                    : (endsWord ? music::Syllabic::Single : music::Syllabic::Begin);
       wordOpen_ = !endsWord;
@@ -176,7 +202,7 @@ class Reader {
       Push(n);
       return;
     }
-    while (bar < inBar_ + n.length && !n.triplet) {
+    while (bar < inBar_ + n.length && !n.triplet && !limits_.Exceeded()) {
       SourceNote first = n;
       first.length = bar - inBar_;
       first.tieStart = !n.rest;
@@ -192,6 +218,7 @@ class Reader {
   }
 
   void Push(const SourceNote& n) {
+    if (!limits_.AddItems(1, MeasureNumber())) return;
     score_.items.emplace_back();
     score_.items.back().note = n;
     score_.items.back().measure = MeasureNumber();
@@ -201,7 +228,7 @@ class Reader {
     SourceItem bar;
     bar.kind = SourceItem::Kind::Bar;
     bar.measure = MeasureNumber();
-    score_.items.push_back(bar);
+    if (limits_.AddItems(1, bar.measure)) score_.items.push_back(bar);
     inBar_ = Fraction();
     ++bars_;
   }
@@ -224,6 +251,7 @@ class Reader {
   }
 
   ImportReport& report_;
+  SourceLimits limits_;
   SourceScore score_;
   std::optional<TimeSignature> time_;
   std::optional<std::pair<int, Fraction>> tempo_;
@@ -237,19 +265,19 @@ class Reader {
 bool ParseMu2Pitch(std::string_view text, Mu2Pitch& pitch) {
   text = Trim(text);
   std::size_t k = 0;
-  while (k < text.size() && std::isalpha(static_cast<unsigned char>(text[k])) && text[k] != 'b') ++k;
+  while (k < text.size() && Letter(text[k]) && text[k] != 'b') ++k;
   if (k == 0 && !text.empty() && text[0] == 'b') k = 1;  // "b4": the note B
-  std::string name(text.substr(0, k));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string name = AsciiLower(text.substr(0, k));
   int noteName = -1;
   for (std::size_t n = 0; n < TurkishNames.size(); ++n)
     if (TurkishNames[n] == name) noteName = static_cast<int>(n);
   if (noteName < 0 && name.size() == 1) noteName = NoteNameOfStep(name[0]);
   if (noteName < 0) return false;
   std::size_t digits = k;
-  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  while (digits < text.size() && Digit(text[digits])) ++digits;
   if (digits == k) return false;
-  const auto octave = Number(text.substr(k, digits - k));
+  // An octave too large for a number is far off the staff all the same.
+  const int octave = Number(text.substr(k, digits - k)).value_or(MaxOctaveReach);
   int komas = 0;
   if (digits < text.size()) {
     const char sign = text[digits];
@@ -257,7 +285,7 @@ bool ParseMu2Pitch(std::string_view text, Mu2Pitch& pitch) {
     if ((sign != 'b' && sign != '#') || !amount || *amount < 1 || *amount > 9) return false;
     komas = sign == 'b' ? -*amount : *amount;
   }
-  pitch = {noteName, *octave, komas};
+  pitch = {noteName, std::min(octave, MaxOctaveReach), komas};
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -11,8 +12,11 @@
 #include "interchange/AccidentalNames.h"
 #include "interchange/MusicXmlNames.h"
 #include "interchange/ScoreBuilder.h"
+#include "interchange/SourceLimits.h"
+#include "interchange/XmlPrecheck.h"
 #include "interchange/Spelling.h"
 #include "music/Pitch.h"
+#include "score/PlainText.h"
 #include "score/Utf.h"
 
 namespace ulvo::interchange {
@@ -25,6 +29,24 @@ std::u16string TextOf(pugi::xml_node node) { return Utf8ToU16(node.text().as_str
 
 bool Is(pugi::xml_node node, const char* name) { return std::string_view(node.name()) == name; }
 
+// Numbers as the file writes them, whatever the locale: 0 (or `otherwise`)
+// when there is none.
+double Decimal(pugi::xml_text text) { return ParseDecimal(text.as_string()).value_or(0); }
+int Whole(std::string_view text, int otherwise = 0) {
+  if (const std::optional<long long> value = ParseWhole(text))
+    return static_cast<int>(std::clamp<long long>(*value, INT32_MIN, INT32_MAX));
+  // A decimal ("2.0", as durations may be written) counts by its whole part.
+  if (const std::optional<double> value = ParseDecimal(text))
+    return static_cast<int>(std::clamp<double>(std::trunc(*value), INT32_MIN, INT32_MAX));
+  return otherwise;
+}
+int Whole(pugi::xml_text text, int otherwise = 0) { return Whole(text.as_string(), otherwise); }
+int Whole(pugi::xml_attribute attribute, int otherwise = 0) { return Whole(attribute.as_string(), otherwise); }
+
+// Octaves far outside any staff fold to the same letter; keeping them within
+// this reach keeps the arithmetic on pitches small.
+int ReachableOctave(int octave) { return std::clamp(octave, -MaxOctaveReach, MaxOctaveReach); }
+
 // A key's or a note's glyph and komas from an accidental's names and an alter.
 struct Alteration {
   char16_t glyph = 0;
@@ -35,7 +57,7 @@ struct Alteration {
 Alteration NoteAlteration(pugi::xml_node alter, pugi::xml_node accidental) {
   Alteration a;
   const bool hasAlter = static_cast<bool>(alter);
-  const double value = alter.text().as_double();
+  const double value = Decimal(alter.text());
   if (accidental) a.glyph = GlyphNamed(accidental.text().as_string(), accidental.attribute("smufl").as_string());
   if (a.glyph != 0) {
     const bool sharpOrFlat = (a.glyph == u'#' && value == 1) || (a.glyph == u'B' && value == -1);
@@ -67,7 +89,7 @@ constexpr std::array<std::pair<int, int>, 7> FlatPlaces = {{{6, 4}, {2, 5}, {5, 
 std::vector<SourceKeyEntry> KeyOf(pugi::xml_node key) {
   std::vector<SourceKeyEntry> entries;
   if (pugi::xml_node fifths = key.child("fifths")) {
-    const int n = std::clamp(fifths.text().as_int(), -7, 7);
+    const int n = std::clamp(Whole(fifths.text()), -7, 7);
     const auto& places = n > 0 ? SharpPlaces : FlatPlaces;
     const char16_t glyph = n > 0 ? u'#' : u'B';
     for (int k = 0; k < std::abs(n); ++k)
@@ -85,7 +107,7 @@ std::vector<SourceKeyEntry> KeyOf(pugi::xml_node key) {
       const char16_t named = Is(accidental, "key-accidental")
                                  ? GlyphNamed(accidental.text().as_string(), accidental.attribute("smufl").as_string())
                                  : char16_t{0};
-      const Alteration a = KeyAlteration(alter.text().as_double(), named);
+      const Alteration a = KeyAlteration(Decimal(alter.text()), named);
       entry.glyph = a.glyph;
       entry.komas = a.komas;
       // Where no octave is given, the places of a traditional key.
@@ -96,9 +118,9 @@ std::vector<SourceKeyEntry> KeyOf(pugi::xml_node key) {
     }
   }
   for (pugi::xml_node octave : key.children("key-octave")) {
-    const int number = octave.attribute("number").as_int();
+    const int number = Whole(octave.attribute("number"));
     if (number >= 1 && number <= static_cast<int>(entries.size()))
-      entries[static_cast<std::size_t>(number - 1)].octave = octave.text().as_int();
+      entries[static_cast<std::size_t>(number - 1)].octave = ReachableOctave(Whole(octave.text()));
   }
   return entries;
 }
@@ -125,8 +147,19 @@ class Reader {
 
   MusicXmlReading Read(std::string_view bytes) {
     MusicXmlReading out;
+    const XmlText text = XmlAsUnicode(bytes);
+    if (!text.error.empty()) {
+      out.error = text.error;
+      return out;
+    }
+    if (std::string tooMany = FirstPartTooLarge(text.bytes); !tooMany.empty()) {
+      out.error = std::move(tooMany);
+      return out;
+    }
     pugi::xml_document xml;
-    const pugi::xml_parse_result parsed = xml.load_buffer(bytes.data(), bytes.size());
+    const pugi::xml_parse_result parsed = text.utf8 ? xml.load_buffer(text.bytes.data(), text.bytes.size(),
+                                                                      pugi::parse_default, pugi::encoding_utf8)
+                                                    : xml.load_buffer(text.bytes.data(), text.bytes.size());
     if (!parsed) {
       out.error = std::string("MusicXML dosyası okunamadı: ") + parsed.description() + " (" +
                   std::to_string(parsed.offset) + ". bayt).";
@@ -146,7 +179,13 @@ class Reader {
     }
     for (pugi::xml_node other = part.next_sibling("part"); other; other = other.next_sibling("part"))
       report_.Add("Yalnız ilk parti alındı; \"" + std::string(other.attribute("id").as_string()) + "\" alınmadı");
-    for (pugi::xml_node measure : part.children("measure")) Read(measure);
+    for (pugi::xml_node measure : part.children("measure")) {
+      Read(measure);
+      if (!limits_.AddItems(measures_.back().items.size() + 1, measures_.back().number)) {
+        out.error = limits_.Refusal();
+        return out;
+      }
+    }
     Assemble();
     score_.time = time_.value_or(TimeSignature{});
     out.ok = true;
@@ -172,14 +211,14 @@ class Reader {
       if (name == MakamField) block.Makam = TextOf(field);
       if (name == UsulField) block.Usul = TextOf(field);
       if (name == FormField) block.Form = TextOf(field);
-      if (name == AhenkField) block.Ahenk = std::clamp(field.text().as_int(), -AhenkLimit, AhenkLimit);
+      if (name == AhenkField) block.Ahenk = std::clamp(Whole(field.text()), -AhenkLimit, AhenkLimit);
     }
   }
 
   void Read(pugi::xml_node measure) {
     measures_.emplace_back();
     Measure& m = measures_.back();
-    m.number = measure.attribute("number").as_string();
+    m.number = MeasureLabel(measure.attribute("number").as_string());
     for (pugi::xml_node child : measure.children()) {
       if (Is(child, "attributes")) Attributes(child, m);
       else if (Is(child, "note")) Note(child, m);
@@ -190,7 +229,7 @@ class Reader {
   }
 
   void Attributes(pugi::xml_node attributes, Measure& m) {
-    if (pugi::xml_node divisions = attributes.child("divisions")) divisions_ = std::max(1, divisions.text().as_int());
+    if (pugi::xml_node divisions = attributes.child("divisions")) divisions_ = std::max(1, Whole(divisions.text()));
     if (pugi::xml_node key = attributes.child("key")) {
       std::vector<SourceKeyEntry> entries = KeyOf(key);
       if (!keyRead_) {
@@ -231,7 +270,7 @@ class Reader {
   // Whether an element of a note or direction belongs to the first staff
   // and voice; others are reported.
   bool FirstVoice(pugi::xml_node node, const std::string& measure) {
-    if (node.child("staff") && node.child("staff").text().as_int() > 1) {
+    if (node.child("staff") && Whole(node.child("staff").text()) > 1) {
       report_.Add("Yalnız ilk porte alındı; öteki portelerdekiler alınmadı", measure);
       return false;
     }
@@ -259,16 +298,18 @@ class Reader {
     if (note.child("unpitched")) report_.Add("Perdesiz (vurmalı) notalar es olarak alındı", m.number);
     if (pugi::xml_node pitch = note.child("pitch")) Pitch(pitch, note.child("accidental"), n);
     if (note.child("accidental") && !n.rest) n.shown = true;
-    n.length = Fraction(note.child("duration").text().as_int(), 4LL * divisions_);
+    n.length = Fraction(Whole(note.child("duration").text()), 4LL * divisions_);
     const int power = PowerOfType(note.child("type").text().as_string());
     const bool measureRest = n.rest && std::string_view(rest.attribute("measure").as_string()) == "yes";
     if (power >= 0 && !measureRest) {
       n.power = power;
       n.dots = static_cast<int>(std::distance(note.children("dot").begin(), note.children("dot").end()));
+    } else if (!n.grace) {
+      limits_.AddWrittenLength(n.length, m.number);
     }
     if (pugi::xml_node modification = note.child("time-modification")) {
-      const int actual = modification.child("actual-notes").text().as_int();
-      const int normal = modification.child("normal-notes").text().as_int();
+      const int actual = Whole(modification.child("actual-notes").text());
+      const int normal = Whole(modification.child("normal-notes").text());
       if (actual == 3 && normal == 2) n.triplet = true;
       else report_.Add("Üçleme dışındaki çoklemeler düz süreleriyle yazıldı", m.number);
     }
@@ -279,7 +320,7 @@ class Reader {
 
   static void Pitch(pugi::xml_node pitch, pugi::xml_node accidental, SourceNote& n) {
     n.noteName = std::max(0, NoteNameOfStep(pitch.child("step").text().as_string()[0]));
-    n.octave = pitch.child("octave").text().as_int();
+    n.octave = ReachableOctave(Whole(pitch.child("octave").text()));
     const Alteration a = NoteAlteration(pitch.child("alter"), accidental);
     n.glyph = a.glyph;
     n.komas = a.komas;
@@ -315,7 +356,7 @@ class Reader {
         if (Is(mark, "tied")) {
           Tie(type, n);
         } else if (Is(mark, "slur")) {
-          if (mark.attribute("number").as_int(1) != 1) continue;
+          if (Whole(mark.attribute("number"), 1) != 1) continue;
           if (type == "start") n.slurStart = true;
           if (type == "stop") n.slurStop = true;
         } else if (Is(mark, "tuplet")) {
@@ -393,16 +434,18 @@ class Reader {
 
   void Metronome(pugi::xml_node metronome, Measure& m) {
     const int power = PowerOfType(metronome.child("beat-unit").text().as_string());
-    const double perMinute = metronome.child("per-minute").text().as_double();
+    const double perMinute = Decimal(metronome.child("per-minute").text());
     if (power < 0 || perMinute <= 0) return;
-    const int dots = static_cast<int>(std::distance(metronome.children("beat-unit-dot").begin(),
-                                                    metronome.children("beat-unit-dot").end()));
-    const double quarters = 4.0 / (1 << power) * (2.0 - 1.0 / (1 << dots));
+    const auto dots = std::distance(metronome.children("beat-unit-dot").begin(),
+                                    metronome.children("beat-unit-dot").end());
+    // Each dot adds half the value before it; past a few, nothing that counts.
+    const double quarters = 4.0 / (1 << power) * (2.0 - std::ldexp(1.0, -static_cast<int>(std::min<long>(dots, 60))));
     SetTempo(perMinute * quarters, m);
   }
 
   void Tempo(pugi::xml_attribute tempo, Measure& m) {
-    if (tempo && tempo.as_double() > 0) SetTempo(tempo.as_double(), m);
+    const double quarters = ParseDecimal(tempo.as_string()).value_or(0);
+    if (tempo && quarters > 0) SetTempo(quarters, m);
   }
 
   // Quarters a minute: the first sets the piece's tempo, a later other one is reported.
@@ -463,6 +506,7 @@ class Reader {
   }
 
   ImportReport& report_;
+  SourceLimits limits_;
   SourceScore score_;
   std::vector<Measure> measures_;
   int divisions_ = 1;

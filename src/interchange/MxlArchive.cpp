@@ -1,6 +1,7 @@
 #include "interchange/MxlArchive.h"
 
 #include "interchange/ZipLibrary.h"
+#include "score/PlainText.h"
 
 #include <pugixml.hpp>
 
@@ -124,7 +125,7 @@ MxlContent UnpackMxl(std::string_view bytes) {
   }
   std::string damage;
   if (!Member(z, raw, name, out.musicXml, &damage)) {
-    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + name + "\" okunamadı" +
+    out.error = "Sıkıştırılmış MusicXML dosyasındaki \"" + Shortened(name) + "\" okunamadı" +
                 (damage.empty() ? "." : ": " + damage + ".");
     return out;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "document/ExtensionBlockFile.h"
@@ -188,6 +189,7 @@ class Builder {
         pieces = n.rest ? Greedy(written, exact) : NotePieces(written, exact);
       }
       if (!exact) report_.Add("Altmış dörtlükten kısa süre artıkları atıldı", item.measure);
+      if (pieces.empty() && exact) report_.Add("Süresi olmayan notalar ve esler alınmadı", item.measure);
       if (!n.rest && pieces.size() > 2) report_.Add("İki notaya sığmayan süreler bağsız notalara bölündü", item.measure);
       for (std::size_t p = 0; p < pieces.size(); ++p) {
         Written piece = w;
@@ -399,11 +401,12 @@ class Builder {
     std::vector<music::KomaEntry> entries;
     for (const KomaVote& vote : votes_) {
       // The most frequent value, the first met among equals.
+      std::map<int, int> counts;
+      for (const auto& v : vote.values) ++counts[v.first];
       int best = vote.values.front().first;
       int bestCount = 0;
       for (const auto& candidate : vote.values) {
-        const int count = static_cast<int>(std::count_if(vote.values.begin(), vote.values.end(),
-                                                         [&](const auto& v) { return v.first == candidate.first; }));
+        const int count = counts[candidate.first];
         if (count > bestCount) {
           best = candidate.first;
           bestCount = count;

@@ -1,7 +1,6 @@
 #include "interchange/ScoreFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "interchange/ScoreBuilder.h"
 #include "music/PlaybackOrder.h"
 #include "score/Codepage.h"
+#include "score/PlainText.h"
 
 namespace ulvo::interchange {
 
@@ -28,9 +28,7 @@ std::string Extension(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-  std::string ext(path.substr(dot));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext;
+  return AsciiLower(path.substr(dot));
 }
 
 // The imported score as a file, with the page limit it needs.

@@ -1,5 +1,6 @@
 #include "interchange/Spelling.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "music/Pitch.h"
@@ -39,24 +40,24 @@ Spelling Spell(int noteName, int octave, int komas) {
     name = 0;
     ++oct;
   }
-  const int pitch = octave * music::KomasPerOctave + music::NaturalKomas(noteName) + komas;
-  const int fromNeighbour = pitch - (oct * music::KomasPerOctave + music::NaturalKomas(name));
+  // The pitch above the neighbour's natural, counted from octave (oct lies
+  // within one of it).
+  const int fromNeighbour =
+      (octave - oct) * music::KomasPerOctave + music::NaturalKomas(noteName) + komas - music::NaturalKomas(name);
   if (const char16_t glyph = NearestGlyph(fromNeighbour, 2); glyph != 0) return {name, oct, glyph, fromNeighbour};
   return {noteName, octave, NearestGlyph(komas, 99), komas};
 }
 
 Placed PlaceOnStaff(int noteName, int octave) {
-  int p = (octave - 4) * 7 + noteName + C4Position;
+  // Moved by whole octaves (7 positions) to the nearest place on the staff.
+  constexpr int64_t Last = static_cast<int64_t>(PitchLetters.size());
+  const int64_t p = (int64_t{octave} - 4) * 7 + noteName + C4Position;
+  int64_t q = p;
+  if (q < 1) q += (1 - q + 6) / 7 * 7;
+  if (q > Last) q -= (q - Last + 6) / 7 * 7;
   Placed placed;
-  while (p < 1) {
-    p += 7;
-    placed.folded = true;
-  }
-  while (p > static_cast<int>(PitchLetters.size())) {
-    p -= 7;
-    placed.folded = true;
-  }
-  placed.letter = PitchLetters[static_cast<std::size_t>(p - 1)];
+  placed.folded = q != p;
+  placed.letter = PitchLetters[static_cast<std::size_t>(q - 1)];
   return placed;
 }
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "score/PlainText.h"
 #include "score/Utf.h"
 
 namespace ulvo {
@@ -18,9 +18,7 @@ constexpr double ExactLimit = 1e15;
 void AppendRarelyNeeded(std::string& out, double value) {
   double rounded = std::round(value * 10000.0) / 10000.0;
   if (rounded == 0) rounded = 0;  // no -0
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.4f", rounded);
-  std::string s = buffer;
+  std::string s = FixedDecimal(rounded, 4);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();

@@ -151,6 +151,7 @@ TEST(ScoreFile, ADamagedFileIsNoShortForm) {
       {"CR line ends", "-1 \r 4 \r 4 \r4S\r", "yalnız CR"},
       {"CR CR LF line ends", "-1 \r\r\n 4 \r\r\n 4 \r\r\n4S\r\r\n", "CR CR LF"},
       {"a NUL in the first line", std::string("4S\0" "4L\r\n", 6), "3. baytı NUL"},
+      {"a NUL in the score line", std::string("-1 \r\n 4 \r\n 4 \r\n4S\0" "4L\r\n", 22), "4. satırın 3. baytı NUL"},
       {"a number the reader does not take", "1e0\r\n 8 \r\n 11 \r\n 4 \r\n 4 \r\n4S\r\n", "\"1e0\" okunabilir bir sayı değil"},
       {"a short form with more lines", "4S\r\n4D\r\n", "başka satırlar"},
       {"a short form with an empty line after it", "4S\r\n\r\n", "başka satırlar"},

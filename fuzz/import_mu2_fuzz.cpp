@@ -1,0 +1,7 @@
+// Any bytes as a makam event file (.mu2) to import (see ImportFuzz.h for what must hold).
+#include "ImportFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!ulvo::fuzz::ImportHolds(data, size, ulvo::interchange::ScoreFormat::EventFile)) __builtin_trap();
+  return 0;
+}
