@@ -170,16 +170,14 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     Entry& e = entries[k];
     e.input = inputs[k];
-    if (progress) std::fprintf(stderr, "
-%zu/%zu %s[K", k + 1, inputs.size(), Printable(e.input).c_str());
+    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(e.input).c_str());
     if (Guarded(e.error, [&] { return Read(request, e, platform); })) Claim(e, inputIds, claimed);
   }
 
   int failed = 0;
   for (std::size_t k = 0; k < entries.size(); ++k) {
     Entry& e = entries[k];
-    if (progress) std::fprintf(stderr, "
-%zu/%zu %s[K", k + 1, entries.size(), Printable(e.input).c_str());
+    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, entries.size(), Printable(e.input).c_str());
     platform.SetPrefix(several ? e.input + ": " : "");
     const bool written = e.error.empty() && Guarded(e.error, [&] { return write(*JobOf(request, e, platform), e.error); });
     e.doc = Document();  // done with
