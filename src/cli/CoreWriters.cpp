@@ -48,13 +48,13 @@ bool WriteSvgPage(const ScoreJob& job, std::string& error) {
 
 bool WriteMidiFile(const ScoreJob& job, std::string& error) {
   const music::Music music = interchange::MusicOf(job.doc);
-  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music, 0, 0, job.usul);
   return WriteOutputFile(job.out, interchange::MidiFileBytes(performance), error);
 }
 
 bool WriteWavFile(const ScoreJob& job, std::string& error) {
   const music::Music music = interchange::MusicOf(job.doc);
-  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music, 0, 0, job.usul);
   std::ostringstream wav;
   if (!audio::RenderWav(performance, {}, wav, error)) return false;
   return WriteOutputFile(job.out, wav.str(), error);

@@ -45,7 +45,7 @@ bool RenderOne(const RenderRequest& r, const std::string& input, WriteScore writ
     return false;
   }
   const ScoreJob job{doc,   r.common.fixedSlope, out, r.dpi, r.screen, platform, pages, r.page.value_or(0),
-                     r.exactAlters};
+                     r.exactAlters, r.usul};
   return write(job, error);
 }
 

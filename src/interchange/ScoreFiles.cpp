@@ -44,7 +44,10 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
                 " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return out;
   }
-  out.file.Extension.PageLimit = LayOutQuietly(DocumentOf(out.file)).pages <= 1;
+  const Document doc = DocumentOf(out.file);
+  out.file.Extension.PageLimit = LayOutQuietly(doc).pages <= 1;
+  for (const music::Measure& m : BarsThatDoNotAddUp(doc))
+    report.Add("Süreleri ölçüyü tutmuyor (" + music::HeldAndShouldText(m) + ")", std::to_string(m.number));
   out.report = report.Lines();
   out.ok = true;
   return out;
