@@ -75,6 +75,7 @@ bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& d
     return false;
   }
   for (const std::string& line : read.report) ErrorLine(path + ": " + line);
+  for (const std::string& line : read.bars) ErrorLine(path + ": " + line);
   doc = interchange::DocumentOf(read.file);
   return true;
 }

@@ -14,9 +14,11 @@ bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title) {
   }
   TakeDocument(L, std::move(read.file), "", "");
   L.doc.Modified = true;
-  if (!read.report.empty()) {
-    std::string message = "Ulvo'nun tutamadıkları:";
+  if (!read.report.empty() || !read.bars.empty()) {
+    std::string message;
+    if (!read.report.empty()) message = "Ulvo'nun tutamadıkları:";
     for (const std::string& line : read.report) message += "\n" + line;
+    for (const std::string& line : read.bars) message += (message.empty() ? "" : "\n") + line;
     L.platform.Message(message);
   }
   return true;

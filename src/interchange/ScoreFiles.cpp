@@ -46,9 +46,9 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
   }
   const Document doc = DocumentOf(out.file);
   out.file.Extension.PageLimit = LayOutQuietly(doc).pages <= 1;
-  for (const music::Measure& m : BarsThatDoNotAddUp(doc))
-    report.Add("Süreleri ölçüyü tutmuyor (" + music::HeldAndShouldText(m) + ")", std::to_string(m.number));
   out.report = report.Lines();
+  for (const music::Measure& m : BarsThatDoNotAddUp(doc))
+    out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));
   out.ok = true;
   return out;
 }
@@ -162,7 +162,7 @@ ScoreReading ReadScoreFile(const std::string& path) {
   const ScoreFormat format = InputFormat(path);
   if (format == ScoreFormat::Ulvo) {
     ReadOutcome read = ReadDocumentFile(path);
-    return {read.ok, std::move(read.error), std::move(read.file), false, {}};
+    return {read.ok, std::move(read.error), std::move(read.file), false, {}, {}};
   }
   ScoreReading out;
   std::string bytes;
