@@ -162,6 +162,7 @@ void MainWindow::ShowPage() {
     scroller_->SetCanvasHeight(ScreenCanvas::HeightOf(canvas_->Pages()));
     DrawScore(*layout_);
   }
+  CheckBars();
   picUlvo_->Refresh();
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.

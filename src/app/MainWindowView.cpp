@@ -22,6 +22,7 @@
 #include "document/DocumentCommands.h"
 #include "edit/PagePoints.h"
 #include "score/NoteDuration.h"
+#include "interchange/DocumentMusic.h"
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
 #include "walk/QuietWalk.h"
@@ -87,6 +88,8 @@ void MainWindow::SetUpView() {
     entry->setMenu(instruments);
     FillInstrumentMenu(*instruments);
   }
+  if (QAction* usul = Item(*this, "mnuGUsul")) usul->setChecked(playback_->Usul());
+  picUlvo_->warningBands = [this] { return barBands_; };
   status_->ShowZoom(zoom_);
 }
 
@@ -98,6 +101,10 @@ std::function<void()> MainWindow::ViewCommand(std::string_view name) {
   if (name == "mnuGKucult") return [this] { SetZoom(zoom::Smaller(zoom_)); };
   if (name == "mnuGGercek") return [this] { SetZoom(zoom::Actual); };
   if (name == "mnuGGenislik") return [this] { FitToWidth(); };
+  if (name == "mnuGUsul")
+    return [this] {
+      if (QAction* usul = Item(*this, "mnuGUsul")) playback_->SetUsul(usul->isChecked());
+    };
   return {};
 }
 
@@ -117,6 +124,22 @@ void MainWindow::RefreshView() {
     notedPath_ = doc_.DocumentPath;
     recent_.Add(QString::fromStdString(notedPath_));
   }
+}
+
+void MainWindow::CheckBars() {
+  const std::vector<music::Measure> bad = interchange::BarsThatDoNotAddUp(doc_);
+  barBands_.clear();
+  if (bad.empty()) {
+    status_->ShowBarCheck({});
+    return;
+  }
+  std::string text = music::BarFindingText(bad.front());
+  if (bad.size() > 1) text += " (ve " + std::to_string(bad.size() - 1) + " ölçü daha)";
+  status_->ShowBarCheck(text);
+  std::vector<Caret> places = layout_->walk.CaretPlaces;
+  if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
+  for (const music::Measure& m : bad)
+    for (const Band& b : SelectionBands(doc_, places, m.first - 1, m.last)) barBands_.push_back(b);
 }
 
 bool MainWindow::ViewKey(const QKeyEvent& event) {
