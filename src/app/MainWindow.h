@@ -99,6 +99,9 @@ class MainWindow : public QMainWindow {
   void Cut();
   void Paste();
   void KeepOnScreen();
+  // Bicim/Veriler → "Usul değişimi…": the mark of a change of time, usul and
+  // tempo inserted at the cursor (one undo step).
+  void InsertUsulChange();
   // The bar check after an edit: the status line names the bars, the page
   // shows a light red band behind them.
   void CheckBars();

@@ -48,6 +48,7 @@ const std::vector<MenuSpec>& MenuTable() {
        {
            {"mnuBEgim", "&Egim", "Ctrl+E"},
            {"mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+           {"mnuBUsul", "&Usul değişimi…", ""},
            {"mnuB_1", "-", ""},
            {"mnuBEser", "Eser &bilgileri", ""},
            {"mnuBGufte", "&Güfte", ""},
