@@ -41,7 +41,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuG_1", "-", ""},
            {"mnuGCal", "Ç&al", "F5"},
            {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments
-           {"mnuGUsul", "&Usul çal", "", true},
+           {"mnuGUsul", "Usul &çal", "", true},
        }},
       {"mnuBicim",
        "&Bicim/Veriler",
