@@ -9,6 +9,12 @@ namespace {
 // The band behind selected tokens: multiplied into the page, so that ink
 // stays black over it.
 const QColor BandColour(190, 215, 255);
+// Behind a bar whose durations do not add up.
+const QColor WarningColour(255, 215, 215);
+
+QRectF InPixels(const Band& b, double scale) {
+  return QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale);
+}
 }  // namespace
 
 CanvasWidget::CanvasWidget(ScreenCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
@@ -36,11 +42,10 @@ QRegion CanvasWidget::Overlay() const {
   QRegion overlay;
   const QRect marks = canvas_.MarksArea();
   if (!marks.isEmpty()) overlay += InWidget(marks);
-  if (selectionBands) {
-    const double scale = canvas_.pixelsPerTwip();
-    for (const Band& b : selectionBands())
-      overlay += InWidget(QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale).toAlignedRect());
-  }
+  const double scale = canvas_.pixelsPerTwip();
+  for (const auto* bands : {&selectionBands, &warningBands})
+    if (*bands)
+      for (const Band& b : (*bands)()) overlay += InWidget(InPixels(b, scale).toAlignedRect());
   return overlay;
 }
 
@@ -66,13 +71,13 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const double dpr = canvas_.devicePixelRatio();
   painter.scale(1 / dpr, 1 / dpr);
   painter.drawImage(QPointF(0, 0), canvas_.image());
-  if (selectionBands) {
-    const double scale = canvas_.pixelsPerTwip();
-    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    for (const Band& b : selectionBands())
-      painter.fillRect(QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale), BandColour);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
+  const double scale = canvas_.pixelsPerTwip();
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  if (warningBands)
+    for (const Band& b : warningBands()) painter.fillRect(InPixels(b, scale), WarningColour);
+  if (selectionBands)
+    for (const Band& b : selectionBands()) painter.fillRect(InPixels(b, scale), BandColour);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   canvas_.DrawMarks(painter);
 }
 

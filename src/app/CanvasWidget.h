@@ -1,8 +1,9 @@
 #pragma once
 // Shows the screen canvas image, the page-shaped white drawing surface, at
 // its logical size (the image itself has the screen's device pixel ratio and
-// the zoom), pixel for pixel; over it the caret and the light band behind a
-// selection, which never reach the image. Clicks and drags on the page are
+// the zoom), pixel for pixel; over it the caret, the light band behind a
+// selection and the light red one behind a bar that does not add up, which
+// never reach the image. Clicks and drags on the page are
 // handed on in twips of the page.
 #include <QRegion>
 #include <QWidget>
@@ -27,6 +28,8 @@ class CanvasWidget : public QWidget {
 
   // The bands to show behind the selected tokens, in twips.
   std::function<std::vector<Band>()> selectionBands;
+  // The bands behind bars that do not add up (light red), in twips.
+  std::function<std::vector<Band>()> warningBands;
   // A point of the page in twips for a position in the widget.
   QPointF PagePoint(QPointF position) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/TransposeDialog.h"
 #include "interchange/Transposing.h"
+#include "app/UsulChangeDialog.h"
 
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
@@ -144,9 +145,23 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
   if (name == "mnuBPerde") return redraw(&ChooseTuning);
   if (name == "mnuGCal") return [this] { TogglePlayback(); };
+  if (name == "mnuBUsul") return [this] { InsertUsulChange(); };
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
   return ViewCommand(name);
+}
+
+void MainWindow::InsertUsulChange() {
+  if (doc_.BracketTextEntry) {
+    layout_->platform.Beep();
+    return;
+  }
+  UsulChangeForm form(doc_, platform_);
+  form.Open();
+  UsulChangeDialog dialog(form, this);
+  dialog.exec();
+  if (form.confirmed) editor_->Paste(form.mark);
+  ShowPage();
 }
 
 void MainWindow::TogglePlayback() {
@@ -207,6 +222,7 @@ void MainWindow::ShowPage() {
     scroller_->SetCanvasHeight(ScreenCanvas::HeightOf(canvas_->Pages()));
     DrawScore(*layout_);
   }
+  CheckBars();
   picUlvo_->Refresh();
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.

@@ -105,6 +105,12 @@ class MainWindow : public QMainWindow {
   void Cut();
   void Paste();
   void KeepOnScreen();
+  // Bicim/Veriler → "Usul değişimi…": the mark of a change of time, usul and
+  // tempo inserted at the cursor (one undo step).
+  void InsertUsulChange();
+  // The bar check after an edit: the status line names the bars, the page
+  // shows a light red band behind them.
+  void CheckBars();
 
   Document doc_;
   QtPlatform platform_{*this};
@@ -128,6 +134,7 @@ class MainWindow : public QMainWindow {
   bool fitWidth_ = false;       // maximised: the zoom follows the width
   int zoomBeforeMaximised_ = 100;
   std::vector<Caret> dragPlaces_;  // the caret places while the mouse drags
+  std::vector<Band> barBands_;     // behind the bars that do not add up, as of the last refresh
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
   bool exactAlters_ = false;  // the export dialog's MusicXML check box, kept while the program runs

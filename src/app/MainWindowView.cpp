@@ -22,6 +22,7 @@
 #include "document/DocumentCommands.h"
 #include "edit/PagePoints.h"
 #include "score/NoteDuration.h"
+#include "interchange/DocumentMusic.h"
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
 #include "walk/QuietWalk.h"
@@ -88,6 +89,8 @@ void MainWindow::SetUpView() {
     entry->setMenu(instruments);
     FillInstrumentMenu(*instruments);
   }
+  if (QAction* usul = Item(*this, "mnuGUsul")) usul->setChecked(playback_->Usul());
+  picUlvo_->warningBands = [this] { return barBands_; };
   status_->ShowZoom(zoom_);
   // "Kod satırı" as the user left it.
   if (QAction* code = Item(*this, "mnuGKod")) {
@@ -111,6 +114,10 @@ std::function<void()> MainWindow::ViewCommand(std::string_view name) {
       codeLine_->setVisible(shown);
       RefreshView();
     };
+  if (name == "mnuGUsul")
+    return [this] {
+      if (QAction* usul = Item(*this, "mnuGUsul")) playback_->SetUsul(usul->isChecked());
+    };
   return {};
 }
 
@@ -133,6 +140,22 @@ void MainWindow::RefreshView() {
     // The entry, greyed while the list was empty, opens at once.
     if (auto* recent = findChild<QMenu*>(QStringLiteral("mnuDSon"))) FillRecentMenu(*recent);
   }
+}
+
+void MainWindow::CheckBars() {
+  const std::vector<music::Measure> bad = interchange::BarsThatDoNotAddUp(doc_);
+  barBands_.clear();
+  if (bad.empty()) {
+    status_->ShowBarCheck({});
+    return;
+  }
+  std::string text = music::BarFindingText(bad.front());
+  if (bad.size() > 1) text += " (ve " + std::to_string(bad.size() - 1) + " ölçü daha)";
+  status_->ShowBarCheck(text);
+  std::vector<Caret> places = layout_->walk.CaretPlaces;
+  if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
+  for (const music::Measure& m : bad)
+    for (const Band& b : SelectionBands(doc_, places, m.first - 1, m.last)) barBands_.push_back(b);
 }
 
 bool MainWindow::ViewKey(const QKeyEvent& event) {

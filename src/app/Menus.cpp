@@ -44,12 +44,14 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuG_1", "-", ""},
            {"mnuGCal", "Ç&al", "F5"},
            {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments
+           {"mnuGUsul", "Usul &çal", "", true},
        }},
       {"mnuBicim",
        "&Bicim/Veriler",
        {
            {"mnuBEgim", "&Egim", "Ctrl+E"},
            {"mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+           {"mnuBUsul", "&Usul değişimi…", ""},
            {"mnuB_1", "-", ""},
            {"mnuBEser", "Eser &bilgileri", ""},
            {"mnuBGufte", "&Güfte", ""},

@@ -5,6 +5,7 @@
 
 #include "app/ConfirmButtons.h"
 #include "app/Twips.h"
+#include "app/UsulChangeDialog.h"
 
 namespace ulvo {
 
@@ -18,9 +19,14 @@ PieceInfoDialog::PieceInfoDialog(PieceInfoForm& form, QWidget* parent) : QDialog
     auto* label = new QLabel(QString::fromUtf8(PieceInfoForm::Labels[field].data(),
                                                static_cast<qsizetype>(PieceInfoForm::Labels[field].size())) +
                              QLatin1Char(':'));
-    auto* box = new QLineEdit(QString::fromStdU16String(form_.txtEser[field]));
-    label->setBuddy(box);
-    if (i == PieceInfoForm::Tempo) {
+    QComboBox* list = i == PieceInfoForm::Usul ? UsulList(form_.txtEser[field], this) : nullptr;
+    QLineEdit* box = list ? list->lineEdit() : new QLineEdit(QString::fromStdU16String(form_.txtEser[field]));
+    label->setBuddy(list ? static_cast<QWidget*>(list) : box);
+    if (list) {
+      // A list of the table's usuls; any other name may be typed.
+      list->setMinimumWidth(TwipsToPixels(4200, ppt));
+      grid->addWidget(list, i, 1);
+    } else if (i == PieceInfoForm::Tempo) {
       // A number, in a short box with its text centred as in the signature dialog.
       box->setAlignment(Qt::AlignCenter);
       box->setFixedWidth(TwipsToPixels(735, ppt));

@@ -8,6 +8,7 @@ namespace ulvo {
 
 namespace {
 const QString InstrumentKey = QStringLiteral("playback/instrument");
+const QString UsulKey = QStringLiteral("playback/usul");
 constexpr int PollMilliseconds = 30;
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -44,7 +45,7 @@ void Playback::Toggle(const Document& doc) {
   const int program = Program();
   if (!player_) player_ = std::make_unique<audio::LivePlayer>(setup_);
   followed_ = -1;
-  player_->Play(interchange::PerformDocument(doc, music, from, program));
+  player_->Play(interchange::PerformDocument(doc, music, from, program, Usul()));
   timer_.start();
 }
 
@@ -73,6 +74,10 @@ int Playback::Program() const {
   const audio::Instrument* kept = audio::FindInstrument(settings_.value(InstrumentKey).toString().toStdString());
   return (kept ? *kept : audio::Instruments().front()).program;
 }
+
+bool Playback::Usul() const { return settings_.value(UsulKey, false).toBool(); }
+
+void Playback::SetUsul(bool on) { settings_.setValue(UsulKey, on); }
 
 void Playback::SetInstrument(const QString& id) {
   if (const audio::Instrument* instrument = audio::FindInstrument(id.toStdString()))

@@ -38,6 +38,10 @@ class Playback : public QObject {
   void SetInstrument(const QString& id);
   // Its General MIDI program.
   int Program() const;
+  // Whether the usul's percussion plays with the notes (off until switched
+  // on; kept in the settings).
+  bool Usul() const;
+  void SetUsul(bool on);
 
   // Where the player sounds, for a machine without a sound card (takes
   // effect before the first play).

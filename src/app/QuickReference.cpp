@@ -181,6 +181,21 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
                                   "ve 4L8T8d yazılır. Tam yazılamayan perdeler ölçüleriyle bildirilir; geri göçürme "
                                   "(-9 koma) aynı yazımı verir"},
        }},
+      {"Usul",
+       {
+           {u"", "Bicim/Veriler → Eser bilgileri", "usul listeden seçilir ya da elle yazılır; seçilen usulün ölçüsü "
+                                                   "(Aksak 9/8, Düyek 8/8, Curcuna 10/8 …) eserin ölçüsü olarak önerilir"},
+           {u"§", "Bicim/Veriler → Usul değişimi…", "imlecin yerine ölçü, usul ve tempo değişimi koyar; örnek: Aksak "
+                                                     "bir peşrevin dördüncü hanesinden önce 6/8, Yürüksemai, 160 "
+                                                     "girilince metne [§6/8 Yürüksemai =160\"] yazılır ve sonraki "
+                                                     "ölçüler 6/8 sayılır; bu işaret elle de yazılabilir"},
+           {u"", "Görünüm → Usul çal", "açıkken çalarken usul de vurulur: düm pes, tek tiz davulda, her usul "
+                                      "döngüsünde bir kez, usul değişince baştan; seçim saklanır"},
+           {u"", "ölçü denetimi", "süreleri ölçüyü tutmayan ölçü (süs notaları sayılmaz; baştaki eksik ölçü ile "
+                                  "sondaki kısa ölçü serbesttir) sayfada açık kırmızı bir şeritle gösterilir ve "
+                                  "durum satırında yazılır, örneğin \u201cölçü 3: 9/8 var, 8/8 olmalı\u201d; "
+                                  "kâğıda çıkmaz"},
+       }},
   };
   return sections;
 }

@@ -19,7 +19,11 @@ std::string_view DurationName(char16_t digit) {
 }
 
 StatusLine::StatusLine(QStatusBar& bar)
-    : duration_(new QLabel(&bar)), page_(new QLabel(&bar)), zoom_(new QLabel(&bar)), reason_(new QLabel(&bar)) {
+    : duration_(new QLabel(&bar)),
+      page_(new QLabel(&bar)),
+      zoom_(new QLabel(&bar)),
+      reason_(new QLabel(&bar)),
+      barCheck_(new QLabel(&bar)) {
   bar.setSizeGripEnabled(false);
   duration_->setObjectName(QStringLiteral("statusDuration"));
   page_->setObjectName(QStringLiteral("statusPage"));
@@ -30,6 +34,9 @@ StatusLine::StatusLine(QStatusBar& bar)
   bar.addWidget(page_);
   bar.addWidget(zoom_);
   bar.addWidget(reason_, 1);
+  barCheck_->setObjectName(QStringLiteral("statusBarCheck"));
+  barCheck_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  bar.addPermanentWidget(barCheck_);
 }
 
 void StatusLine::ShowDuration(char16_t digit) {
@@ -43,5 +50,7 @@ void StatusLine::ShowPage(int page, int pages) {
 void StatusLine::ShowZoom(int percent) { zoom_->setText(QStringLiteral("%%1").arg(percent)); }
 
 void StatusLine::ShowReason(std::string_view reason) { reason_->setText(FromUtf8(reason)); }
+
+void StatusLine::ShowBarCheck(std::string_view findings) { barCheck_->setText(FromUtf8(findings)); }
 
 }  // namespace ulvo

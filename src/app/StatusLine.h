@@ -19,17 +19,21 @@ class StatusLine {
   void ShowZoom(int percent);
   // The reason of the last refusal; an empty one clears it.
   void ShowReason(std::string_view reason);
+  // The bars that do not add up ("ölçü 3: 9/8 var, 8/8 olmalı"); empty clears it.
+  void ShowBarCheck(std::string_view findings);
 
   QLabel& duration() { return *duration_; }
   QLabel& page() { return *page_; }
   QLabel& zoom() { return *zoom_; }
   QLabel& reason() { return *reason_; }
+  QLabel& barCheck() { return *barCheck_; }
 
  private:
   QLabel* duration_;
   QLabel* page_;
   QLabel* zoom_;
   QLabel* reason_;
+  QLabel* barCheck_;
 };
 
 }  // namespace ulvo

@@ -114,9 +114,8 @@ void LivePlayer::Run() {
   lib.fluid_event_set_source(event, -1);
   lib.fluid_event_set_dest(event, client);
   const unsigned int now = lib.fluid_sequencer_get_tick(seq);
-  const double msPerTick = performance_.microsecondsPerQuarter / 1000.0 / music::TicksPerQuarter;
   for (Step& step : steps_) {
-    double ms = step.tick * msPerTick;
+    double ms = interchange::MicrosecondsAt(performance_, step.tick) / 1000.0;
     if (step.last) ms += setup_.tailSeconds * 1000.0;
     lib.fluid_event_timer(event, &step);
     lib.fluid_sequencer_send_at(seq, event, now + static_cast<unsigned int>(std::llround(ms)), 1);

@@ -84,7 +84,7 @@ class Blocks {
 }  // namespace
 
 long long FrameAt(const interchange::Performance& performance, int tick, double sampleRate) {
-  const double seconds = static_cast<double>(tick) * performance.microsecondsPerQuarter / music::TicksPerQuarter / 1e6;
+  const double seconds = interchange::MicrosecondsAt(performance, tick) / 1e6;
   return std::llround(seconds * sampleRate);
 }
 

@@ -13,5 +13,8 @@ int RunQtRender(int argc, char** argv);
 int RunTrace(int argc, char** argv);
 // Types keys into a score as the editor would.
 int RunType(int argc, char** argv);
+// The bar check of score files: exit 1 when a bar does not add up, 2 when a
+// file cannot be read.
+int RunCheck(int argc, char** argv);
 
 }  // namespace ulvo::cli

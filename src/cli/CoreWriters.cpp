@@ -46,13 +46,13 @@ bool WriteSvgPage(const ScoreJob& job, std::string& error) {
 
 bool WriteMidiFile(const ScoreJob& job, std::string& error) {
   const music::Music music = interchange::MusicOf(job.doc);
-  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music, 0, 0, job.usul);
   return WriteOutputFile(job.out, interchange::MidiFileBytes(performance), error);
 }
 
 bool WriteWavFile(const ScoreJob& job, std::string& error) {
   const music::Music music = interchange::MusicOf(job.doc);
-  const interchange::Performance performance = interchange::PerformDocument(job.doc, music);
+  const interchange::Performance performance = interchange::PerformDocument(job.doc, music, 0, 0, job.usul);
   return audio::RenderWavFile(performance, {}, job.out, error);
 }
 
@@ -74,6 +74,7 @@ bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& d
     return false;
   }
   for (const std::string& line : read.report) ErrorLine(path + ": " + line);
+  for (const std::string& line : read.bars) ErrorLine(path + ": " + line);
   doc = interchange::DocumentOf(read.file);
   return true;
 }

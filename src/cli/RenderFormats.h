@@ -23,6 +23,7 @@ struct ScoreJob {
   int pages = 1;            // the pages the score fills
   int page = 0;             // --page N: that page alone under `out`; 0: every page
   bool exactAlters = false; // MusicXML: every alter exact (else as MuseScore 3 reads them)
+  bool usul = false;        // .mid and .wav: the usul's percussion
 };
 
 // The pages a job writes: the chosen one, or every page.

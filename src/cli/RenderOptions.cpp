@@ -56,6 +56,9 @@ RenderRequest ParseRenderRequest(int argc, char** argv) {
     } else if (name == "--exact-alters") {
       a.NoValue(name);
       r.exactAlters = true;
+    } else if (name == "--usul") {
+      a.NoValue(name);
+      r.usul = true;
     } else if (name == "--dpi") {
       r.dpi = ParseInt(name, a.Value(name), 10, 600);
     } else if (name == "--transpose") {

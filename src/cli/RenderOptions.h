@@ -2,7 +2,7 @@
 // The command line of `ulvo-cli render`, read alike by ulvo-cli (which writes
 // the kinds it can without Qt) and by ulvo-cli-render (which draws with Qt):
 //   ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT [--format EXT]
-//                   [--screen] [--dpi N] [--page N] [--exact-alters] [--transpose N]
+//                   [--screen] [--dpi N] [--page N] [--exact-alters] [--usul] [--transpose N]
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ struct RenderRequest {
   const OutputFormat* format = nullptr;
   bool screen = false;              // the screen image instead of the printed page
   bool exactAlters = false;         // --exact-alters: MusicXML alters exact everywhere
+  bool usul = false;                // --usul: the usul's percussion in .mid and .wav
   int dpi = 150;
   std::optional<int> page;          // --page N: that page alone
   int transpose = 0;                // --transpose N: the written notes moved by N komas

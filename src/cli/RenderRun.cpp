@@ -61,7 +61,7 @@ struct Entry {
 
 std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& platform) {
   return std::make_unique<ScoreJob>(ScoreJob{e.doc, r.common.fixedSlope, e.out, r.dpi, r.screen, platform, e.pages,
-                                             r.page.value_or(0), r.exactAlters});
+                                             r.page.value_or(0), r.exactAlters, r.usul});
 }
 
 // Reads the input and works out the files it writes; false with the reason.

@@ -1,6 +1,7 @@
 #include "document/PieceInfoForm.h"
 
 #include "document/ExtensionBlockFile.h"
+#include "music/UsulTable.h"
 #include "walk/DrawScore.h"
 
 namespace ulvo {
@@ -58,12 +59,23 @@ bool PieceInfoForm::Confirm() {
                       " arasında bir tam sayı olmalı.");
     return false;
   }
+  const bool newUsul = block.Usul != doc_.Extension.Usul;
   if (block != doc_.Extension) {
     doc_.Extension = std::move(block);
     doc_.Modified = true;
   }
+  if (newUsul) OfferUsulSignature();
   confirmed = true;
   return true;
+}
+
+void PieceInfoForm::OfferUsulSignature() {
+  const std::optional<TimeSignature> time = music::UsulSignature(doc_.Extension.Usul);
+  if (!time || *time == doc_.TimeSignature) return;
+  const std::string sig = std::to_string(time->Beats) + "/" + std::to_string(time->BeatUnit);
+  if (platform_.Ask("Bu usulün ölçüsü " + sig + ". Eserin ölçüsü " + sig + " olsun mu?") != Answer::Yes) return;
+  doc_.TimeSignature = *time;
+  doc_.Modified = true;
 }
 
 void ChoosePieceInfo(Layout& L) {

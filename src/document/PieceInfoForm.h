@@ -28,11 +28,15 @@ class PieceInfoForm {
   void Open();
   // Checks the fields in order; the first wrong one shows its message and
   // returns false (nothing stored). Otherwise stores them, sets Modified when
-  // a value changed, and returns true.
+  // a value changed (offering a new usul's time signature), and returns true.
   bool Confirm();
   bool confirmed = false;
 
  private:
+  // A new usul of the table whose time signature is not the piece's: asks
+  // whether the piece takes it.
+  void OfferUsulSignature();
+
   Document& doc_;
   Platform& platform_;
 };

@@ -6,19 +6,6 @@
 namespace ulvo {
 namespace {
 
-// A time-signature number as typed: one or two decimal digits. Signs and
-// decimal points are refused, so the value is always whole and 0..99.
-bool IsTimeNumber(std::u16string_view text, int16_t& value) {
-  if (text.empty() || text.size() > 2) return false;
-  int v = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + (c - u'0');
-  }
-  value = static_cast<int16_t>(v);
-  return true;
-}
-
 std::u16string Decimal(int value) {
   const std::string digits = std::to_string(value);
   return {digits.begin(), digits.end()};
@@ -43,6 +30,17 @@ bool FitsThePage(const Document& doc, const TimeSignature& time, const KeySignat
 
 }  // namespace
 
+bool ReadTimeNumber(std::u16string_view text, int16_t& value) {
+  if (text.empty() || text.size() > 2) return false;
+  int v = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + (c - u'0');
+  }
+  value = static_cast<int16_t>(v);
+  return true;
+}
+
 SignatureForm::SignatureForm(Document& doc, Platform& platform) : doc_(doc), platform_(platform) {}
 
 void SignatureForm::Open() {
@@ -65,7 +63,7 @@ bool SignatureForm::Confirm() {
   TimeSignature time;
   int16_t* numbers[2] = {&time.Beats, &time.BeatUnit};
   for (std::size_t i = 0; i < txtOlcu.size(); ++i) {
-    if (!IsTimeNumber(txtOlcu[i], *numbers[i])) {
+    if (!ReadTimeNumber(txtOlcu[i], *numbers[i])) {
       platform_.Message("Ölçü " + std::to_string(i + 1) + " yanlis");
       return false;
     }

@@ -18,4 +18,12 @@ music::Music MusicOf(const Document& doc) {
   return music::ReadMusic(doc.ScoreText, doc.KeySignature, TuningOf(doc.Extension), TempoOf(doc));
 }
 
+std::vector<music::Measure> MeasuresOf(const Document& doc, const music::Music& music) {
+  return music::Measures(music, doc.TimeSignature, doc.Extension.Usul);
+}
+
+std::vector<music::Measure> BarsThatDoNotAddUp(const Document& doc) {
+  return music::BarsThatDoNotAddUp(MeasuresOf(doc, MusicOf(doc)));
+}
+
 }  // namespace ulvo::interchange

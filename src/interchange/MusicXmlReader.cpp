@@ -16,6 +16,7 @@
 #include "interchange/XmlPrecheck.h"
 #include "interchange/Spelling.h"
 #include "music/Pitch.h"
+#include "music/ScoreMarks.h"
 #include "score/PlainText.h"
 #include "score/Utf.h"
 
@@ -139,6 +140,7 @@ struct Measure {
   std::optional<std::u16string> endingStart;
   std::optional<music::BarKind> right;  // an explicit right bar line
   bool endingStop = false;
+  int mark = -1;  // the item of a meter mark in this measure, -1 none
 };
 
 class Reader {
@@ -250,14 +252,29 @@ class Reader {
       } else {
         const TimeSignature t{static_cast<int16_t>(std::stoi(beats)), static_cast<int16_t>(std::stoi(unit))};
         if (!time_) {
-          time_ = t;
-        } else if (!(t == *time_)) {
-          // A change of time in the piece: written over the staff.
-          AddItem(m, Kind::BracketOpen).text = Utf8ToU16(beats + "/" + unit);
-          AddItem(m, Kind::BracketClose);
+          time_ = now_ = t;
+        } else if (!(t == *now_)) {
+          // A change of time in the piece: a meter mark.
+          now_ = t;
+          MeterMark(m).text = music::MeterMarkText(t, u"", 0);
         }
       }
     }
+  }
+
+  // The meter mark of this measure when nothing has come after it, else a
+  // new one with the time in force.
+  SourceItem& MeterMark(Measure& m) {
+    if (m.mark >= 0 && static_cast<std::size_t>(m.mark) + 2 == m.items.size())
+      return m.items[static_cast<std::size_t>(m.mark)];
+    m.mark = static_cast<int>(m.items.size());
+    AddItem(m, Kind::BracketOpen).text = music::MeterMarkText(now_.value_or(TimeSignature{}), u"", 0);
+    AddItem(m, Kind::BracketClose);
+    return m.items[static_cast<std::size_t>(m.mark)];
+  }
+
+  bool MarkIsLast(const Measure& m) const {
+    return m.mark >= 0 && static_cast<std::size_t>(m.mark) + 2 == m.items.size();
   }
 
   SourceItem& AddItem(Measure& m, Kind kind) {
@@ -422,6 +439,13 @@ class Reader {
       }
     }
     if (pugi::xml_node sound = direction.child("sound")) Tempo(sound.attribute("tempo"), m);
+    if (!bracketStart && !bracketStop && !words.empty() && MarkIsLast(m)) {
+      // The usul's name written with a change of time.
+      music::ScoreMark mark = music::ParseMark(m.items[static_cast<std::size_t>(m.mark)].text);
+      mark.usul = words;
+      m.items[static_cast<std::size_t>(m.mark)].text = music::MeterMarkText(mark.time, mark.usul, mark.tempo);
+      return;
+    }
     if (bracketStop) AddItem(m, Kind::BracketClose);
     if (!bracketStart && words == Utf8ToU16(ThirdSignWords)) {
       AddItem(m, Kind::Sign).sign = 3;
@@ -448,13 +472,24 @@ class Reader {
     if (tempo && quarters > 0) SetTempo(quarters, m);
   }
 
-  // Quarters a minute: the first sets the piece's tempo, a later other one is reported.
+  // Quarters a minute: the first sets the piece's tempo, a later other one
+  // is a meter mark with its tempo (reported when it cannot be written).
   void SetTempo(double quarters, Measure& m) {
-    if (tempo_) {
-      if (std::abs(*tempo_ - quarters) > 1e-6) report_.Add("Parça ortasındaki tempo değişikliği alınmadı", m.number);
+    if (!tempo_) {
+      tempo_ = nowTempo_ = quarters;
       return;
     }
-    tempo_ = quarters;
+    if (std::abs(*nowTempo_ - quarters) <= 1e-6) return;
+    const TimeSignature time = now_.value_or(TimeSignature{});
+    const long beats = std::lround(quarters * time.BeatUnit / 4.0);
+    if (beats < music::MinMarkTempo || beats > music::MaxMarkTempo) {
+      report_.Add("Parça ortasındaki tempo değişikliği alınmadı", m.number);
+      return;
+    }
+    nowTempo_ = quarters;
+    SourceItem& item = MeterMark(m);
+    music::ScoreMark mark = music::ParseMark(item.text);
+    item.text = music::MeterMarkText(mark.time, mark.usul, static_cast<int>(beats));
   }
 
   void Barline(pugi::xml_node barline, Measure& m) {
@@ -513,6 +548,8 @@ class Reader {
   bool keyRead_ = false;
   std::optional<TimeSignature> time_;
   std::optional<double> tempo_;  // quarters a minute
+  std::optional<TimeSignature> now_;  // the time in force
+  std::optional<double> nowTempo_;    // the tempo in force
   std::string voice_;
   std::string verse_;
 };

@@ -17,6 +17,7 @@
 #include "music/KeyEntries.h"
 #include "music/Lyrics.h"
 #include "music/Pitch.h"
+#include "music/ScoreMarks.h"
 #include "score/Utf.h"
 
 namespace ulvo::interchange {
@@ -255,6 +256,9 @@ class Writer {
           case EventKind::BracketClose:
             BracketDirection(node, nullptr, "stop");
             break;
+          case EventKind::Mark:
+            Mark(node, music::ParseMark(e->text));
+            break;
           case EventKind::Bar:
             break;
         }
@@ -432,6 +436,32 @@ class Writer {
     if (sign == 1) type.append_child("segno");
     else if (sign == 2) type.append_child("coda");
     else Text(type, "words", std::string(ThirdSignWords));
+  }
+
+  // A change of time signature: <time> where it stands, the usul's name and
+  // the tempo in one direction after it. Other marks: their words.
+  static void Mark(pugi::xml_node measure, const music::ScoreMark& mark) {
+    if (mark.kind != music::MarkKind::Meter) {
+      pugi::xml_node direction = measure.append_child("direction");
+      direction.append_attribute("placement") = "above";
+      Text(direction.append_child("direction-type"), "words", U16ToUtf8(mark.text));
+      return;
+    }
+    pugi::xml_node t = measure.append_child("attributes").append_child("time");
+    Text(t, "beats", mark.time.Beats);
+    Text(t, "beat-type", mark.time.BeatUnit);
+    if (mark.usul.empty() && mark.tempo == 0) return;
+    pugi::xml_node direction = measure.append_child("direction");
+    direction.append_attribute("placement") = "above";
+    if (!mark.usul.empty()) Text(direction.append_child("direction-type"), "words", U16ToUtf8(mark.usul));
+    if (mark.tempo > 0) {
+      const double quarters = 60e6 / music::MicrosecondsPerQuarter({mark.tempo, mark.time.BeatUnit});
+      pugi::xml_node metronome = direction.append_child("direction-type").append_child("metronome");
+      const std::string_view unit = TypeOfBeatUnit(mark.time.BeatUnit);
+      Text(metronome, "beat-unit", std::string(unit.empty() ? "quarter" : unit));
+      Text(metronome, "per-minute", unit.empty() ? FormatAlter(quarters) : std::to_string(mark.tempo));
+      direction.append_child("sound").append_attribute("tempo") = FormatAlter(quarters).c_str();
+    }
   }
 
   static void BracketDirection(pugi::xml_node measure, const std::u16string* text, const char* type) {

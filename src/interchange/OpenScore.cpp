@@ -15,13 +15,15 @@ bool OpenScoreAt(Layout& L, const std::string& path, const std::string& title) {
   }
   TakeDocument(L, std::move(read.file), "", "");
   L.doc.Modified = true;
-  if (!read.report.empty()) {
-    // A box no taller than the screen: the first kinds, and how many more.
+  if (!read.report.empty() || !read.bars.empty()) {
+    // A box no taller than the screen: the first lines, and how many more.
     constexpr std::size_t LinesShown = 20;
-    std::string message = "Ulvo'nun tutamadıkları:";
-    for (std::size_t k = 0; k < read.report.size() && k < LinesShown; ++k) message += "\n" + read.report[k];
-    if (read.report.size() > LinesShown)
-      message += "\n… ve " + GroupedCount(read.report.size() - LinesShown) + " satır daha.";
+    std::vector<std::string> lines = read.report;
+    lines.insert(lines.end(), read.bars.begin(), read.bars.end());
+    std::string message = read.report.empty() ? "" : "Ulvo'nun tutamadıkları:";
+    for (std::size_t k = 0; k < lines.size() && k < LinesShown; ++k)
+      message += (message.empty() ? "" : "\n") + lines[k];
+    if (lines.size() > LinesShown) message += "\n… ve " + GroupedCount(lines.size() - LinesShown) + " satır daha.";
     L.platform.Message(message);
   }
   return true;

@@ -7,6 +7,7 @@
 // and a note's release is never bent by the next one. The Standard MIDI File
 // and the audio rendering are both written from this.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "music/Events.h"
@@ -42,17 +43,39 @@ struct PlaySettings {
   int ahenk = 0;  // komas added to every pitch
   music::Tempo tempo;
   TimeSignature time;
+  std::u16string usul;          // the piece's usul (the block's), for the percussion
+  bool usulPercussion = false;  // add the usul's strokes on the drum channel
   int program = 0;  // General MIDI program, 0-based (0: acoustic grand piano)
   int velocity = 80;
 };
 
+// Where a meter mark changes the time signature or the tempo, in played
+// ticks.
+struct MeterChange {
+  int tick = 0;
+  TimeSignature time;
+  int microsecondsPerQuarter = 0;  // the tempo from here on
+  bool newTime = false;            // the time signature changes here
+  bool newTempo = false;           // the tempo changes here
+  bool operator==(const MeterChange&) const = default;
+};
+
+// The usul's drums: düm on the low drum, tek on the high one (a kâ is a soft
+// tek), the General MIDI toms that come closest to the kudüm's pair.
+inline constexpr int DumKey = 43;  // high floor tom
+inline constexpr int TekKey = 50;  // high tom
+
 struct Performance {
   int microsecondsPerQuarter = 750000;
   TimeSignature time;
+  std::vector<MeterChange> changes;   // in time order; empty when the score has no meter marks
   std::vector<MidiMessage> messages;  // in time order; at one tick a note-off comes before a note-on
   std::vector<SoundingMark> marks;    // one per note and rest played, in time order
   int endTick = 0;                    // when the last note or rest ends
 };
+
+// Microseconds from the start to `tick`, following the tempo changes.
+double MicrosecondsAt(const Performance& performance, int tick);
 
 // The nearest MIDI key to a fractional pitch in semitones (69 is A4) and the
 // bend that makes up the rest, for a range of BendRangeSemitones.
@@ -65,7 +88,12 @@ KeyAndBend NearestKeyAndBend(double semitones);
 // The channels notes rotate over, in order: 0..8 and 10..15 (0-based).
 int RotationChannel(int noteIndex);
 
-// The events in `order` (music::PlaybackOrder) as MIDI messages. Tied notes
+// The events in `order` (music::PlaybackOrder) as MIDI messages. Meter
+// marks give time-signature and tempo changes where their bars are played;
+// with `usulPercussion` each bar with an usul of the table (not Serbest)
+// adds that usul's strokes, one cycle per cycle of the usul, counted from
+// the first bar, from every meter mark and from every change of usul (a
+// pickup first bar takes the cycle's end). Tied notes
 // sound as one; a note whose sound is empty (grace notes squeezed to nothing)
 // is left out.
 Performance Perform(const music::Music& music, const std::vector<music::PlayedEvent>& order,

@@ -41,8 +41,11 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
                 " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return out;
   }
-  out.file.Extension.PageLimit = LayOutQuietly(DocumentOf(out.file)).pages <= 1;
+  const Document doc = DocumentOf(out.file);
+  out.file.Extension.PageLimit = LayOutQuietly(doc).pages <= 1;
   out.report = report.Lines();
+  for (const music::Measure& m : BarsThatDoNotAddUp(doc))
+    out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));
   out.ok = true;
   return out;
 }
@@ -131,7 +134,7 @@ ScoreReading ReadScoreFile(const std::string& path) {
   const ScoreFormat format = InputFormat(path);
   if (format == ScoreFormat::Ulvo) {
     ReadOutcome read = ReadDocumentFile(path);
-    return {read.ok, std::move(read.error), std::move(read.file), false, {}};
+    return {read.ok, std::move(read.error), std::move(read.file), false, {}, {}};
   }
   ScoreReading out;
   std::string bytes;

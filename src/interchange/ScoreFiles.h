@@ -33,6 +33,9 @@ struct ScoreReading {
   bool imported = false;
   // What the import could not hold, one line each with its measures.
   std::vector<std::string> report;
+  // The bar check of an imported score: the bars whose durations do not add
+  // up to their time signature, one line each.
+  std::vector<std::string> bars;
 };
 
 // Reads the bytes of a score in the given format (.ulv bytes too).

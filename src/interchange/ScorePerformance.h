@@ -10,7 +10,8 @@
 namespace ulvo::interchange {
 
 // The performance of the music from event index `from` on (0: the start),
-// on General MIDI program `program`.
-Performance PerformDocument(const Document& doc, const music::Music& music, int from = 0, int program = 0);
+// on General MIDI program `program`; `usul` adds the usul's percussion.
+Performance PerformDocument(const Document& doc, const music::Music& music, int from = 0, int program = 0,
+                            bool usul = false);
 
 }  // namespace ulvo::interchange

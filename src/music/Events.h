@@ -28,6 +28,7 @@ enum class EventKind : uint8_t {
   BracketOpen,   // "[" with its text: an ending when `ending` is 1 or 2
   BracketClose,  // "]"
   Sign,          // segno, coda or the third sign
+  Mark,          // a bracket whose text starts with the section sign (music/ScoreMarks.h), with its "]"
 };
 
 // In the order of BarSymbols "/|{}!".
@@ -70,8 +71,9 @@ struct Event {
   // Bars.
   BarKind bar = BarKind::Single;
 
-  // Bracket openings: the text between "[" and its quote, and 1 or 2 when it
-  // is a first or second ending of a repeat, else 0.
+  // Bracket openings and marks: the text between "[" and its quote; for
+  // bracket openings 1 or 2 when it is a first or second ending of a
+  // repeat, else 0.
   std::u16string text;
   int ending = 0;
 

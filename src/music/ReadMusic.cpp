@@ -5,6 +5,7 @@
 
 #include "music/KeyEntries.h"
 #include "music/Pitch.h"
+#include "music/ScoreMarks.h"
 #include "score/Alphabets.h"
 
 namespace ulvo::music {
@@ -91,6 +92,11 @@ Reading ReadTokens(std::u16string_view text, const KeySignature& key, const Tuni
       e.kind = EventKind::BracketOpen;
       e.last = q;
       e.text = std::u16string(text.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(q - i - 1)));
+      if (!e.text.empty() && e.text.front() == MarkSign) {
+        // A mark holds no notes: the "]" right after its quote is its own.
+        e.kind = EventKind::Mark;
+        if (CharAt(text, q + 1) == BracketClose) e.last = ++q;
+      }
       out.events.push_back(std::move(e));
       i = q;
     } else if (IsDurationDigit(c) && CharAt(text, i + 1) == RestSign) {

@@ -34,6 +34,9 @@
 // repeat end "}" follows it before the next bracket or repeat start; a
 // bracket starting with "2." right after a first ending is its second ending.
 //
+// Marks. A bracket whose text starts with the section sign is a mark
+// (music/ScoreMarks.h), one event together with a "]" right after its quote.
+//
 // Damaged texts read without failing: a duration digit with neither a letter
 // nor "?" after it, a letter with no digit before it and every character of no
 // alphabet are passed over; a "[" without its closing quote ends the reading.

@@ -35,6 +35,26 @@ fitted="$out"
 run trace --fixed-slope --text "8S8d"
 if [ "$fitted" != "$out" ]; then ok; else fail "--fixed-slope changes nothing"; fi
 
+# check: one line per bar that does not add up, 1 when any, 2 for a file
+# that cannot be read, 0 for good bars; a meter mark changes what a bar holds.
+printf -- '-1 \r\n 4 \r\n 4 \r\n4S4S4S4S/4S4S4S4S4S/[\xa79/8"]8S8S8S8S8S8S8S8S8S/8S!\r\nUlvo-Ek 1\r\nUsul=Sofyan\r\n' >"$work/bars.ulv"
+printf -- '-1 \r\n 4 \r\n 4 \r\n4S/4S4S4S4S/4S\r\n' >"$work/good.ulv"
+run check "$work/good.ulv" "$work/bars.ulv"
+if [ "$status" -eq 1 ] && [ "$out" = "$work/bars.ulv: ölçü 2: 5/4 var, 4/4 olmalı" ]; then ok
+else fail "check: status $status, out '$out'"; fi
+run check "$work/good.ulv"
+if [ "$status" -eq 0 ] && [ -z "$out" ]; then ok; else fail "check of good bars: status $status"; fi
+run check "$work/good.ulv" "$work/none.ulv"
+if [ "$status" -eq 2 ] && grep -q "none.ulv" <<<"$err"; then ok; else fail "check of a missing file: status $status"; fi
+
+# render --usul: the usul's strokes on the drum channel (0x99), none without it.
+run render "$work/bars.ulv" --usul -o "$work/usul.mid"
+with=$(od -An -tx1 -v "$work/usul.mid" | tr -d ' \n' | grep -o '99' | wc -l)
+run render "$work/bars.ulv" -o "$work/plain.mid"
+if [ "$status" -eq 0 ] && ! cmp -s "$work/usul.mid" "$work/plain.mid" && [ "$with" -gt 0 ]; then ok
+else fail "render --usul"; fi
+rm -f "$work/usul.mid" "$work/plain.mid"
+
 # Files: the full form brings its signatures, the short form takes the
 # command line's and says so in one line.
 printf -- '-1 \r\n 3 \r\n 4 \r\n4S/\r\n' >"$work/full.ulv"

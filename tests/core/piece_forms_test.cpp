@@ -8,6 +8,8 @@
 #include "document/LyricsForm.h"
 #include "document/PageLimit.h"
 #include "document/PieceInfoForm.h"
+#include "document/UsulChangeForm.h"
+#include "score/Utf.h"
 #include "support/TestPage.h"
 
 namespace ulvo {
@@ -15,7 +17,13 @@ namespace {
 
 struct Messages : Platform {
   std::vector<std::string> shown;
+  std::vector<std::string> asked;
+  Answer answer = Answer::Cancel;
   void Message(std::string_view text) override { shown.emplace_back(text); }
+  Answer Ask(std::string_view question) override {
+    asked.emplace_back(question);
+    return answer;
+  }
 };
 
 class PieceForms : public ::testing::Test {
@@ -156,6 +164,55 @@ TEST(PieceCommands, TheCommandsRunTheirDialogsAndANewDocumentStartsWithoutTheVal
   doc.Modified = false;
   NewDocument(L);
   EXPECT_TRUE(doc.Extension.IsDefault());
+}
+
+TEST_F(PieceForms, ANewUsulOffersItsTimeSignature) {
+  PieceInfoForm form(doc, platform);
+  form.Open();
+  form.txtEser[PieceInfoForm::Usul] = u"Aksak";
+  platform.answer = Answer::Yes;
+  ASSERT_TRUE(form.Confirm());
+  EXPECT_EQ(platform.asked, (std::vector<std::string>{"Bu usulün ölçüsü 9/8. Eserin ölçüsü 9/8 olsun mu?"}));
+  EXPECT_EQ(doc.TimeSignature, (TimeSignature{9, 8}));
+  // A name the table lacks, or the same usul again: no question.
+  form.Open();
+  form.txtEser[PieceInfoForm::Usul] = u"Kendi usulüm";
+  ASSERT_TRUE(form.Confirm());
+  EXPECT_EQ(platform.asked.size(), 1u);
+}
+
+TEST_F(PieceForms, UsulChangeChecksAsTheSignatureDialogAndGivesTheMark) {
+  doc.ScoreText = u"8S8S8S8S8S8S8S8S8S/[§10/8 Aksaksemai\"]8S8S8S8S8S8S8S8S8S8S/";
+  doc.TimeSignature = {9, 8};
+  doc.Extension.Usul = u"Aksak";
+  UsulChangeForm form(doc, platform);
+  doc.CursorPos = static_cast<int>(doc.ScoreText.size());
+  form.Open();  // what is in force at the cursor
+  EXPECT_EQ(form.txtOlcu[0] + u"/" + form.txtOlcu[1] + u" " + form.txtUsul, u"10/8 Aksaksemai");
+  struct Case {
+    std::u16string beats, unit, usul, tempo;
+    std::string result;  // the mark, or the message
+  };
+  const std::vector<Case> cases = {
+      {u"6", u"8", u"Yürüksemai", u"160", "[§6/8 Yürüksemai =160\"]"},
+      {u"4", u"4", u"", u"", "[§4/4\"]"},
+      {u"100", u"4", u"", u"", "Ölçü 1 yanlis"},
+      {u"4", u"", u"", u"", "Ölçü 2 yanlis"},
+      {u"4", u"x", u"", u"", "Ölçü 2 yanlis"},
+      {u"4", u"4", u"A\"B", u"", "Usul adında \" ya da = olamaz."},
+      {u"4", u"4", u"", u"10", "Tempo 20 ile 400 arasında bir tam sayı olmalı."},
+  };
+  for (const Case& c : cases) {
+    platform.shown.clear();
+    form.txtOlcu = {c.beats, c.unit};
+    form.txtUsul = c.usul;
+    form.txtTempo = c.tempo;
+    const bool ok = form.Confirm();
+    EXPECT_EQ(ok ? U16ToUtf8(form.mark) : platform.shown.at(0), c.result) << c.result;
+  }
+  form.txtUsul = u"Curcuna";
+  ASSERT_TRUE(form.TakeUsulSignature());
+  EXPECT_EQ(form.txtOlcu[0] + u"/" + form.txtOlcu[1], u"10/8");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(Import, TheTitleBlockAndTheTempoComeIn) {
 
 TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
   const ScoreReading read = Import(Fixture("losses.musicxml"), ScoreFormat::MusicXml);
-  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "4m4Y/[3/4\"]4r4m4f/4s");
+  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "4m4Y/[§3/4\"]4r4m4f/4s");  // the change of time as a mark
   EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
   EXPECT_EQ(U16ToUtf8(read.file.Extension.Title), "Saba (Peşrev) ?");
   EXPECT_EQ(read.report, (std::vector<std::string>{

@@ -56,6 +56,7 @@ TEST(RoundTrip, ExportedScoresImportBackToTheSameText) {
       {"empty measures and a bar first", Doc(u"/4S//4L")},
       {"lyrics with held and skipped notes", Doc(u"4S4L4T4d/4r4m4f/", {}, Block({}, u"Al-dan_ ma* dün-ya"))},
       {"the title block", Doc(u"4S4L/", {}, TitleBlock())},
+      {"changes of time, usul and tempo", Doc(u"4S4S4S4S/[§9/8 Aksak =120\"]8S8S8S8S8S8S8S8S8S/[§4/4\"]2S2S!")},
       {"notes from F3 to G6", Doc(u"8Q8X8Y8Z8D8R8M8F/8S8L8T8d8r8m8f8s/8l8t8u8v8w8q8x/")},
   };
   for (const Case& c : cases) {

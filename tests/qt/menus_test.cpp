@@ -50,8 +50,10 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuG_1", "", ""},  // separator
       {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
       {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},
+      {"&Görünüm", "mnuGUsul", "Usul &çal", ""},
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
+      {"&Bicim/Veriler", "mnuBUsul", "&Usul değişimi…", ""},
       {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
       {"&Bicim/Veriler", "mnuBEser", "Eser &bilgileri", ""},
       {"&Bicim/Veriler", "mnuBGufte", "&Güfte", ""},
