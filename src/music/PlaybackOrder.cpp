@@ -1,7 +1,8 @@
 #include "music/PlaybackOrder.h"
 
 #include <cstddef>
-#include <string_view>
+
+#include "music/ScoreMarks.h"
 
 namespace ulvo::music {
 
@@ -27,34 +28,22 @@ struct JumpMark {
   bool alCoda = false;
 };
 
-// A bracket text of the reserved form "§word" that names a jump.
+// A mark of the reserved form "§word" that names a jump.
 JumpMark JumpOf(const Event& e) {
-  if (e.kind != EventKind::BracketOpen || e.text.empty() || e.text.front() != u'\u00A7') return {};
-  std::u16string_view word(e.text);
-  word.remove_prefix(1);
-  while (!word.empty() && word.back() == u' ') word.remove_suffix(1);
-  const auto startsWith = [&](std::u16string_view head) { return word.substr(0, head.size()) == head; };
-  JumpMark mark;
-  if (startsWith(u"D.C.")) {
-    mark.kind = Jump::DaCapo;
-    word.remove_prefix(4);
-  } else if (startsWith(u"D.S.")) {
-    mark.kind = Jump::DalSegno;
-    word.remove_prefix(4);
-  } else if (word == u"Fine") {
-    return {Jump::Fine};
-  } else if (word == u"To Coda") {
-    return {Jump::ToCoda};
-  } else if (word == u"Coda") {
-    return {Jump::Coda};
-  } else {
-    return {};
+  if (e.kind != EventKind::Mark) return {};
+  switch (ParseMark(e.text).jump) {
+    case JumpWord::DaCapo: return {Jump::DaCapo};
+    case JumpWord::DaCapoAlFine: return {Jump::DaCapo, true, false};
+    case JumpWord::DaCapoAlCoda: return {Jump::DaCapo, false, true};
+    case JumpWord::DalSegno: return {Jump::DalSegno};
+    case JumpWord::DalSegnoAlFine: return {Jump::DalSegno, true, false};
+    case JumpWord::DalSegnoAlCoda: return {Jump::DalSegno, false, true};
+    case JumpWord::Fine: return {Jump::Fine};
+    case JumpWord::Coda: return {Jump::Coda};
+    case JumpWord::ToCoda: return {Jump::ToCoda};
+    case JumpWord::None: break;
   }
-  if (word.empty()) return mark;
-  if (word == u" al Fine") mark.alFine = true;
-  else if (word == u" al Coda") mark.alCoda = true;
-  else return {};
-  return mark;
+  return {};
 }
 
 bool IsSegno(const Event& e) { return e.kind == EventKind::Sign && e.sign == 1; }
