@@ -71,7 +71,7 @@ TEST(ScoreFiles, TheEditorOpensAnImportUntitledAndModified) {
   RecordingPage page;
   page.doc.DocumentPath = "/old.ulv";
   ASSERT_TRUE(OpenScoreAt(page.layout, path.string(), "x"));
-  EXPECT_EQ(U16ToUtf8(page.doc.ScoreText), "4m4Y/[3/4\"]4r4m4f/4s");
+  EXPECT_EQ(U16ToUtf8(page.doc.ScoreText), "4m4Y/[§3/4\"]4r4m4f/4s");
   EXPECT_TRUE(page.doc.DocumentPath.empty());
   EXPECT_TRUE(page.doc.Modified);
   ASSERT_EQ(page.platform.messages.size(), 1u);
