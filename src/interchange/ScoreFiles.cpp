@@ -17,6 +17,7 @@
 #include "interchange/ScoreBuilder.h"
 #include "music/PlaybackOrder.h"
 #include "score/Codepage.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::interchange {
 
@@ -44,7 +45,7 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
                 " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return out;
   }
-  out.file.Extension.PageLimit = LayOutQuietly(DocumentOf(out.file)).pages <= 1;
+  out.file.Extension.PageLimit = LayOutOnGrowingPages(DocumentOf(out.file)).pages <= 1;
   out.report = report.Lines();
   out.ok = true;
   return out;

@@ -56,7 +56,7 @@ CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
 
 void DrawCaret(Layout& L) {
   if (L.IsPrinter()) return;
-  DrawTarget& c = L.canvas();
+  DrawTarget& c = L.target();  // the screen canvas: the caret is never printed
   c.DrawMode = DrawModeNotXor;
   c.ForeColor = ScreenRed;
   c.DrawWidth = 1;
