@@ -1,9 +1,67 @@
 #include "render/PaintRecorder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
+#include "render/FontMetrics.h"
+
 namespace ulvo {
+
+namespace {
+
+// Top and bottom of what an item puts on the page.
+struct Extent {
+  float top, bottom;
+};
+
+Extent ExtentOf(const PaintItem& item) {
+  switch (item.kind) {
+    case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
+    case PaintItem::Kind::Arc: {
+      // The curve itself, not its whole circle: sampled along its span.
+      const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+      const double span = ArcSpan(item.start, item.end);
+      constexpr int Steps = 32;
+      Extent e{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+      for (int k = 0; k <= Steps; ++k) {
+        const double a = item.start + span * k / Steps;
+        const auto y = static_cast<float>(item.y1 - axes.b * std::sin(a));
+        e = {std::min(e.top, y), std::max(e.bottom, y)};
+      }
+      return e;
+    }
+    case PaintItem::Kind::Text: {
+      const float top = item.attributes.currentY;
+      const float size = item.attributes.fontSize;
+      return {top, top + font::Ascent(size) + font::Descent(size)};
+    }
+    default: return {std::min(item.y1, item.y2), std::max(item.y1, item.y2)};
+  }
+}
+
+bool IsInk(const PaintItem& item) {
+  if (!item.Draws() || item.attributes.drawMode == DrawModeNotXor) return false;
+  const Colour colour = item.kind == PaintItem::Kind::Text || !item.hasColour ? item.attributes.foreColor : item.colour;
+  return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
+}
+
+}  // namespace
+
+void PaintRecorder::AddInk(const PaintItem& item) {
+  if (pen_ == nullptr || !IsInk(item)) return;
+  const Extent e = ExtentOf(item);
+  const auto of = std::find_if(page_.systems.begin(), page_.systems.end(), [&](const SystemInk& s) {
+    return s.page == current_ && s.baseLine == pen_->PenY;
+  });
+  if (of == page_.systems.end()) {
+    page_.systems.push_back({current_, pen_->PenY, e.top, e.bottom});
+    return;
+  }
+  of->inkTop = std::min(of->inkTop, e.top);
+  of->inkBottom = std::max(of->inkBottom, e.bottom);
+}
 
 PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
   PaintItem& item = page_.items.emplace_back();
@@ -21,6 +79,7 @@ void PaintRecorder::Line(float x1, float y1, float x2, float y2, std::optional<C
   item.y1 = y1;
   item.x2 = x2;
   item.y2 = y2;
+  AddInk(item);
 }
 
 void PaintRecorder::Circle(float x, float y, float radius, std::optional<Colour> colour) {
@@ -28,6 +87,7 @@ void PaintRecorder::Circle(float x, float y, float radius, std::optional<Colour>
   item.x1 = x;
   item.y1 = y;
   item.radius = radius;
+  AddInk(item);
 }
 
 void PaintRecorder::Arc(float x, float y, float radius, std::optional<Colour> colour, double start, double end,
@@ -39,6 +99,7 @@ void PaintRecorder::Arc(float x, float y, float radius, std::optional<Colour> co
   item.start = start;
   item.end = end;
   item.aspect = aspect;
+  AddInk(item);
 }
 
 void PaintRecorder::Print(std::u16string_view text) {
@@ -48,6 +109,7 @@ void PaintRecorder::Print(std::u16string_view text) {
   item.text = static_cast<int>(page_.texts.size());
   page_.texts.emplace_back(text);
   item.measured = std::exchange(measured_, -1);
+  AddInk(item);
 }
 
 float PaintRecorder::TextWidth(std::u16string_view text) {

@@ -10,6 +10,9 @@ namespace ulvo {
 class PaintRecorder : public DrawTarget {
  public:
   explicit PaintRecorder(PageLayout& page) : page_(page) {}
+  // What is drawn from now on belongs to the system the pen stands on: its
+  // ink extends that system's in PageLayout::systems.
+  void Follow(const Pen& pen) { pen_ = &pen; }
 
   void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {},
             bool box = false) override;
@@ -25,7 +28,9 @@ class PaintRecorder : public DrawTarget {
 
  private:
   PaintItem& NewItem(PaintItem::Kind kind, std::optional<Colour> colour = {});
+  void AddInk(const PaintItem& item);
   PageLayout& page_;
+  const Pen* pen_ = nullptr;
   int current_ = 1;
   int measured_ = -1;  // the text whose width the next Print is moved by
 };

@@ -165,8 +165,11 @@ void PrintUnclosedBracketText(Layout& L) {
   t.FontSize = page::BracketFontSize;
   t.CurrentX = L.walk.BracketStart.X + 240;
   t.CurrentY = L.walk.BracketStart.Y - 1080;
-  t.SetPage(L.walk.BracketStart.Page);
+  const Pen pen = L.pen;
+  L.pen = {L.walk.BracketStart.X, L.walk.BracketStart.Y, L.walk.BracketStart.Page};  // its system
+  t.SetPage(L.pen.Page);
   t.Print(BracketText(L, L.doc.Length() + 1));
+  L.pen = pen;
   t.SetPage(L.pen.Page);
   DrawStaff(L);
 }
@@ -216,6 +219,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   // editing state it shares with the editor holds the document by reference.
   Document walked = doc;
   Layout L(walked, recorder, events);
+  recorder.Follow(L.pen);
   L.options = options;
   if (options.Medium == Medium::Paper) {
     L.widths = PenWidths::Printer();
@@ -230,7 +234,6 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   page.pen = L.pen;
   page.duration = L.walk.Duration;
   page.walk = std::move(L.walk);
-  page.systems = InkOfSystems(page);
   return page;
 }
 
