@@ -228,7 +228,8 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   }
   L.caret.Page = 0;  // not placed yet
   L.walk.Duration = doc.CurrentDuration;
-  page.items.reserve(1024);
+  // About three calls a character: one allocation for nearly every page.
+  page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
   WalkScore(L);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
