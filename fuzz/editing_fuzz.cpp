@@ -13,7 +13,7 @@
 #include "edit/Editor.h"
 #include "edit/PagePoints.h"
 #include "score/TextChecks.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void Select(ulvo::Editor& editor, ulvo::fuzz::FuzzPage& page, uint8_t value, std
     case 2: editor.Cut(); break;
     case 3: editor.Paste(typed.substr(value % typed.size(), 1 + value % 4)); break;
     default: {
-      const QuietWalk walk = WalkQuietly(page.doc, page.layout.options);
+      const WalkState walk = LayOut(page.doc, page.layout.options).walk;
       const float x = 300.0f + 45.0f * static_cast<float>(value);
       const float y = 1500.0f + 600.0f * static_cast<float>(value % 24);
       editor.MoveCursorTo(NearestTokenBoundary(page.doc, walk.CaretPlaces, x, y), value & 8);

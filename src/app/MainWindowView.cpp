@@ -25,7 +25,7 @@
 #include "interchange/DocumentMusic.h"
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 
@@ -48,7 +48,7 @@ void MainWindow::SetUpView() {
     const std::optional<Editor::Range> range = editor_->Selection();
     if (!range) return {};
     std::vector<Caret> places = layout_->walk.CaretPlaces;
-    if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
+    if (static_cast<int>(places.size()) != doc_.Length() + 1) places = LayOut(doc_, layout_->options).walk.CaretPlaces;
     return SelectionBands(doc_, places, range->from, range->to);
   };
   // The wheel over the page or over the viewport around it.
@@ -185,7 +185,7 @@ bool MainWindow::ViewKey(const QKeyEvent& event) {
 
 void MainWindow::PressPage(QPointF twips, bool extend) {
   status_->ShowReason({});
-  dragPlaces_ = WalkQuietly(doc_, layout_->options).CaretPlaces;
+  dragPlaces_ = LayOut(doc_, layout_->options).walk.CaretPlaces;
   editor_->MoveCursorTo(NearestTokenBoundary(doc_, dragPlaces_, static_cast<float>(twips.x()),
                                              static_cast<float>(twips.y())),
                         extend);

@@ -73,7 +73,7 @@ int BeamPass(Layout& L, int start) {
   if (!IsPitchLetter(L.doc.At(start + 1))) return start + 1;
   Ilerle(L);
   const FoundGroup found = FindBeamGroup(L.doc.ScoreText, start, L.pen.PenX);
-  if (found.lastDuration != 0) L.doc.CurrentDuration = found.lastDuration;
+  if (found.lastDuration != 0) L.walk.Duration = found.lastDuration;
   if (found.group.BeamLast == 0) {
     DrawFlaggedNote(L, found.group, start);
   } else {

@@ -1,22 +1,15 @@
 #include "document/PageLimit.h"
 
 #include "walk/DrawScore.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 
-QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options) {
-  Document free = doc;
-  free.Extension.PageLimit = false;
-  QuietWalk walk = WalkQuietly(free, options);
-  return {walk.Pages, std::move(walk.StemDirections)};
-}
-
 int PagesNeeded(const Document& doc, const LayoutOptions& options) {
-  return doc.Extension.PageLimit ? 1 : LayOutQuietly(doc, options).pages;
+  return doc.Extension.PageLimit ? 1 : LayOutOnGrowingPages(doc, options).pages;
 }
 
-bool TextNeedsMoreThanOnePage(Layout& L) { return LayOutQuietly(L.doc, L.options).pages > 1; }
+bool TextNeedsMoreThanOnePage(const Layout& L) { return LayOutOnGrowingPages(L.doc, L.options).pages > 1; }
 
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {
   if (on == doc.Extension.PageLimit) return true;

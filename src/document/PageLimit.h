@@ -9,20 +9,11 @@
 namespace ulvo {
 
 // The pages the score fills: 1 under the page limit, else as many as its
-// text runs onto, laid out quietly (drawn nowhere, no beep).
+// text runs onto when laid out on growing pages.
 int PagesNeeded(const Document& doc, const LayoutOptions& options);
 // Whether the score text runs past the first page. Turning the limit back on
 // then would cut the score, so it is refused.
-bool TextNeedsMoreThanOnePage(Layout& L);
-
-// The text laid out as if the pages grew, drawn nowhere, saying nothing: how
-// many pages it takes and the stems as the walk left them (per text position,
-// WalkState::StemDirections).
-struct QuietLayout {
-  int pages = 1;
-  std::vector<int16_t> stems;
-};
-QuietLayout LayOutQuietly(const Document& doc, const LayoutOptions& options = {});
+bool TextNeedsMoreThanOnePage(const Layout& L);
 
 // Turns the limit on or off; sets Modified when it changes. Turning it on
 // when needsMorePages shows a message and leaves it off; false then.

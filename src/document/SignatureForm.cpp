@@ -1,7 +1,7 @@
 #include "document/SignatureForm.h"
 
 #include "walk/DrawScore.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 namespace {
@@ -25,7 +25,7 @@ bool FitsThePage(const Document& doc, const TimeSignature& time, const KeySignat
   trial.TimeSignature = time;
   trial.KeySignature = key;
   trial.UpdateLineSlots();
-  return !WalkQuietly(trial, LayoutOptions{}).PageFull;
+  return !LayOut(trial, LayoutOptions{}).PageFull();
 }
 
 }  // namespace

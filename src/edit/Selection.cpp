@@ -7,7 +7,7 @@
 #include "edit/Refusals.h"
 #include "render/Caret.h"
 #include "walk/DrawScore.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 
@@ -94,7 +94,7 @@ bool Editor::ChangeIfItFits(const Before& before, std::u16string text, int curso
   Document changed = d;
   changed.ScoreText = std::move(text);
   changed.CursorPos = cursor;
-  if (WalkQuietly(changed, L.options).PageFull) {
+  if (LayOut(changed, L.options).PageFull()) {
     L.platform.Message(overflowMessage);
     return false;
   }
@@ -116,10 +116,10 @@ void Editor::MoveCursorTo(int p, bool extend) {
   p = std::clamp(p, 0, d.Length());
   if (!extend) DropSelection();
   else if (anchor_ < 0) anchor_ = d.CursorPos;
-  const QuietWalk walk = WalkQuietly(d, L.options);
+  const PageLayout page = LayOut(d, L.options);
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  L.caret = walk.CaretPlaces[static_cast<std::size_t>(p)];
+  L.caret = page.walk.CaretPlaces[static_cast<std::size_t>(p)];
   DrawCaret(L);
   if (anchor_ == p) DropSelection();
 }

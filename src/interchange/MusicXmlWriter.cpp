@@ -9,7 +9,6 @@
 #include <sstream>
 #include <vector>
 
-#include "document/PageLimit.h"
 #include "interchange/AccidentalNames.h"
 #include "interchange/DocumentMusic.h"
 #include "interchange/ExportMeasures.h"
@@ -19,6 +18,7 @@
 #include "music/Pitch.h"
 #include "music/ScoreMarks.h"
 #include "score/Utf.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::interchange {
 
@@ -73,7 +73,7 @@ std::vector<std::pair<int, int>> TripletSpans(std::u16string_view text) {
 std::vector<NoteMarks> MarksOf(const music::Music& music, const Document& doc) {
   const std::vector<Event>& events = music.events;
   std::vector<NoteMarks> marks(events.size());
-  const std::vector<int16_t> stems = LayOutQuietly(doc).stems;
+  const std::vector<int16_t> stems = LayOutOnGrowingPages(doc).walk.StemDirections;
   auto stemAt = [&](int i) -> int {
     return (i >= 0 && i < static_cast<int>(stems.size())) ? stems[static_cast<std::size_t>(i)] : 0;
   };

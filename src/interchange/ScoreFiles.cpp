@@ -16,6 +16,7 @@
 #include "music/PlaybackOrder.h"
 #include "score/Codepage.h"
 #include "score/PlainText.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::interchange {
 
@@ -42,7 +43,7 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
     return out;
   }
   const Document doc = DocumentOf(out.file);
-  out.file.Extension.PageLimit = LayOutQuietly(doc).pages <= 1;
+  out.file.Extension.PageLimit = LayOutOnGrowingPages(doc).pages <= 1;
   out.report = report.Lines();
   for (const music::Measure& m : BarsThatDoNotAddUp(doc))
     out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));

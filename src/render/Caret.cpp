@@ -9,54 +9,63 @@ namespace {
 
 bool IsGroupClose(char16_t c) { return c == SlurClose || c == TripletClose; }
 
+// How far right of the pen the caret line stands, by the characters on
+// either side of the cursor: zero-width marks share one pen position.
+constexpr float PlainDX = 180;        // between notes; also the short caret after a bracket
+constexpr float BeforeCloseDX = 126;  // before ")" or "3"
+constexpr float AfterCloseDX = 162;   // after ")" or "3", or before a beam break
+constexpr float BeforeOpenDX = 198;   // before "(", or after a beam break
+constexpr float AfterOpenDX = 234;    // after "("
+
 }  // namespace
 
 CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
-  const char16_t P = cursor > 0 ? doc.At(cursor) : NoChar;
-  char16_t N = NoChar;
+  const char16_t before = cursor > 0 ? doc.At(cursor) : NoChar;  // left of the cursor
+  char16_t next = NoChar;  // the character of the next token
   if (cursor > 1) {
-    int p = cursor;
-    BirAdimSaga(doc.ScoreText, p);
-    if (p > 0) N = doc.At(p);
+    int nextToken = cursor;
+    BirAdimSaga(doc.ScoreText, nextToken);
+    if (nextToken > 0) next = doc.At(nextToken);
   }
 
   float& x = at.CaretX;
   float& y = at.CaretY;
   const bool pagesGrow = !doc.Extension.PageLimit;
-  const float T = 240.0f * static_cast<float>(doc.KeySignature.Last) + 1440.0f;
+  // The pen at the end of every system's signature block.
+  const float signatureEnd = 240.0f * static_cast<float>(doc.KeySignature.Last) + 1440.0f;
 
   // At the start of a system before a zero-width mark, show the caret at the
   // end of the previous system. The first system has none above it: there
   // the caret stays where it is rather than float over the page's top.
-  if (x <= T && (N == BeamBreak || IsGroupSymbol(N)) && !OnFirstSystem(at)) {
+  if (x <= signatureEnd && (next == BeamBreak || IsGroupSymbol(next)) && !OnFirstSystem(at)) {
     x = page::BreakX;
     CaretToPreviousSystem(at, pagesGrow);
   }
 
-  float dx = 180;
+  float dx = PlainDX;
   bool shortLine = false;
-  if (P == BracketClose || P == BracketTextEnd) {
+  if (before == BracketClose || before == BracketTextEnd) {
     shortLine = true;  // a short caret above the staff follows a bracket
-  } else if (IsGroupClose(N)) {
-    dx = 126;
-  } else if ((IsGroupClose(P) && N != GroupOpen) || N == BeamBreak) {
-    dx = 162;
-  } else if ((!IsGroupClose(P) && N == GroupOpen) || P == BeamBreak) {
-    dx = 198;
-  } else if (P == GroupOpen) {
+  } else if (IsGroupClose(next)) {
+    dx = BeforeCloseDX;
+  } else if ((IsGroupClose(before) && next != GroupOpen) || next == BeamBreak) {
+    dx = AfterCloseDX;
+  } else if ((!IsGroupClose(before) && next == GroupOpen) || before == BeamBreak) {
+    dx = BeforeOpenDX;
+  } else if (before == GroupOpen) {
     // After a "(" at the margin, the caret goes to the next system's start.
     if (x >= page::BreakX) {
       CaretToNextSystem(at, pagesGrow);
-      x = T;
+      x = signatureEnd;
     }
-    dx = 234;
+    dx = AfterOpenDX;
   }
   return {x + dx, y - page::CaretTop, shortLine ? y - page::BracketHookAbove : y, at};
 }
 
 void DrawCaret(Layout& L) {
   if (L.IsPrinter()) return;
-  DrawTarget& c = L.canvas();
+  DrawTarget& c = L.target();  // the screen canvas: the caret is never printed
   c.DrawMode = DrawModeNotXor;
   c.ForeColor = ScreenRed;
   c.DrawWidth = 1;

@@ -21,13 +21,12 @@ void DrawClef(Layout& L) {
 
 void DrawAccidental(Layout& L, int16_t index, int16_t pitch, int16_t small) {
   Ilerle(L);
-  if (pitch < 0) {
-    // No note follows: show it in red on the middle line, on the screen only.
-    L.canvas().ForeColor = ScreenRed;
-    pitch = page::MiddleLine;
-  }
+  // No note follows: show it in red on the middle line, red on the screen only.
+  const bool red = pitch < 0 && !L.IsPrinter();
+  if (pitch < 0) pitch = page::MiddleLine;
+  if (red) L.target().ForeColor = ScreenRed;
   DrawAccidentalGlyph(SurfaceOf(L), L.pen.PenX, L.pen.PenY, index, pitch, small);
-  L.canvas().ForeColor = Black;
+  if (!L.IsPrinter()) L.target().ForeColor = Black;
 }
 
 void DrawRest(Layout& L, char16_t duration) {

@@ -16,11 +16,13 @@ void Ilerle(Layout& L) {
     if (L.pen.PenY <= page::LastBreakY) {
       L.pen.PenX = page::SystemStartX;
       L.pen.PenY += page::SystemPitch;
+      L.walk.NoteSystem(L.pen);
       DrawStaff(L);
       DrawClef(L);
     } else if (L.PagesGrow()) {
       // The first system of the next page, drawn as any later system.
       L.pen = {page::SystemStartX, page::FirstSystemY, L.pen.Page + 1};
+      L.walk.NoteSystem(L.pen);
       L.target().SetPage(L.pen.Page);
       DrawStaff(L);
       DrawClef(L);

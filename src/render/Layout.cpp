@@ -4,6 +4,7 @@ namespace ulvo {
 
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;
+  L.options.Medium = Medium::Paper;
   L.widths = PenWidths::Printer();
   printer.FillStyle = 1;
   printer.FontTransparent = true;
@@ -11,6 +12,7 @@ void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
 
 void DrawOnScreen(Layout& L) {
   L.DrawTarget = L.ScoreCanvas;
+  L.options.Medium = Medium::Screen;
   L.widths = PenWidths::Screen();
 }
 

@@ -42,6 +42,12 @@ struct HeadPlace {
   int Page = 1;
 };
 
+// A staff system: its page and base line.
+struct SystemPlace {
+  int Page = 1;
+  float BaseLine = 0;
+};
+
 // What the layout walk keeps from one character to the next.
 struct WalkState {
   // Per score-text position (1-based; index 0 unused): +1 stem up, -1 down,
@@ -60,6 +66,8 @@ struct WalkState {
   // Per cursor position 0..length: the pen at which the walk places the caret
   // when the cursor stands there. Filled by every walk, whatever the cursor.
   std::vector<Caret> CaretPlaces;
+  std::vector<SystemPlace> Systems;  // every system the walk began, in page order
+  char16_t Duration = u'4';          // the last duration digit met (the one in force)
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
@@ -72,14 +80,25 @@ struct WalkState {
   void RecordCaretPlace(int i, const Pen& pen) {
     if (i >= 0 && i < static_cast<int>(CaretPlaces.size())) CaretPlaces[static_cast<std::size_t>(i)] = {pen.PenX, pen.PenY, pen.Page};
   }
+  // Notes the system the pen stands on when it lies after every one noted.
+  void NoteSystem(const Pen& pen) {
+    if (Systems.empty() || pen.Page > Systems.back().Page ||
+        (pen.Page == Systems.back().Page && pen.PenY > Systems.back().BaseLine))
+      Systems.push_back({pen.Page, pen.PenY});
+  }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   // Whether the pending "(" stands on the pen's system.
   bool GroupOnSystemOf(const Pen& pen) const { return GroupStartY == pen.PenY && GroupStartPage == pen.Page; }
 };
 
+// Where the page goes: the screen shows red marks, the group hooks and the
+// caret and draws thicker lines; paper has none of them.
+enum class Medium : uint8_t { Screen, Paper };
+
 // The choices that change how a score is laid out, not what it holds.
 struct LayoutOptions {
   bool BeamSlopeFixed = false;  // every beam at slope 1 instead of the fitted one
+  ulvo::Medium Medium = ulvo::Medium::Screen;
 };
 
 struct Layout {
@@ -97,12 +116,11 @@ struct Layout {
   WalkState walk;
   LayoutOptions options;
 
-  // The one question the drawing asks about its target.
-  bool IsPrinter() const { return DrawTarget != ScoreCanvas; }
+  // The one question the drawing asks about its medium.
+  bool IsPrinter() const { return options.Medium == Medium::Paper; }
   // Whether the score may run on past the last system onto further pages.
   bool PagesGrow() const { return !doc.Extension.PageLimit; }
   ulvo::DrawTarget& target() { return *DrawTarget; }
-  ulvo::DrawTarget& canvas() { return *ScoreCanvas; }
 };
 
 // Makes printer the drawing target as a print run does: the printer widths,

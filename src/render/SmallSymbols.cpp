@@ -73,7 +73,7 @@ void DrawDot(Layout& L, int16_t q) {
 
 void DrawSignBox(Layout& L, Colour colour) {
   if (L.IsPrinter()) return;
-  DrawTarget& c = L.canvas();
+  DrawTarget& c = L.target();  // the screen canvas
   c.DrawWidth = 1;
   c.FillStyle = 1;
   c.Line(L.pen.PenX, L.pen.PenY - 1260, L.pen.PenX + 120, L.pen.PenY - 960, colour, true);

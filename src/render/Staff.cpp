@@ -9,8 +9,9 @@
 namespace ulvo {
 
 void ClearCanvas(Layout& L) {
-  if (!L.IsPrinter()) L.canvas().Clear();
+  if (!L.IsPrinter()) L.target().Clear();
   L.pen = {page::SystemStartX, page::FirstSystemY, 1};
+  L.walk.NoteSystem(L.pen);
   L.target().SetPage(1);
 }
 

@@ -83,7 +83,7 @@ void DrawPendingSignSlot(Layout& L) {
 
 void DrawSignSlot(Layout& L, int16_t s) {
   Ilerle(L);
-  DrawSignBox(L, L.canvas().BackColor);
+  DrawSignBox(L, L.target().BackColor);
   DrawSign(L, s);
 }
 

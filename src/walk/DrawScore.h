@@ -1,5 +1,6 @@
 #pragma once
 #include "render/Layout.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 
@@ -10,13 +11,13 @@ struct RedrawOutcome {
   Caret caret;                     // where the caret was placed
 };
 
-// The master redraw: clears the target, draws the first system with clef, key
-// and time signature, walks the whole score text drawing every token at the
-// pen, places the caret at the cursor, then runs the arc pass.
-// It writes what it finds into the state the editor reads: the document's
-// CurrentDuration (the last duration digit met), the layout's caret and the
-// walk's PageFull (never cleared here: the caller clears it before a redraw
-// it wants to judge); the same values are returned.
+// The master redraw: LayOut of the document for the medium of the current
+// target, then Paint onto it with the beeps and messages handed to the
+// platform. It writes what the layout found into the state the editor
+// reads: the document's CurrentDuration, the layout's caret, the walk's
+// stems, heads and caret places, and PageFull (never cleared here: the
+// caller clears it before a redraw it wants to judge); the same values are
+// returned.
 RedrawOutcome DrawScore(Layout& L);
 
 }  // namespace ulvo

@@ -46,6 +46,7 @@ void DrawLyrics(Layout& L) {
   const std::vector<const music::LyricSlot*> byLetter = SyllablesByLetter(L.doc, slots);
 
   DrawTarget& t = L.target();
+  const Pen pen = L.pen;
   const bool wasTransparent = t.FontTransparent;
   t.FontTransparent = true;  // stems and beams below the staff stay whole
   t.ForeColor = Black;
@@ -73,6 +74,7 @@ void DrawLyrics(Layout& L) {
       if (x < clear) x = std::max(std::min(clear, page::StaffRight - width), x);
     }
     const float top = head.Y - LyricTopAbove;
+    L.pen = {head.X, head.Y, head.Page};  // the syllable belongs to its note's system
     t.SetPage(head.Page);
     if (sameSystem && before.joins && x - before.right > hyphenWidth + gap) {
       t.CurrentX = (before.right + x - hyphenWidth) / 2;
@@ -85,6 +87,7 @@ void DrawLyrics(Layout& L) {
     before = {x + width, head.Y, head.Page,
               slot->syllabic == music::Syllabic::Begin || slot->syllabic == music::Syllabic::Middle};
   }
+  L.pen = pen;
   t.SetPage(L.pen.Page);
   t.FontTransparent = wasTransparent;
 }

@@ -35,11 +35,11 @@ void DrawTitleBlock(Layout& L) {
     const float centre = (page::StaffLeft + page::StaffRight) / 2;
     PrintAt(t, centre - font::TextWidth(e.Title, TitleFontSize) / 2, TitleTop, TitleFontSize, e.Title);
   }
-  float left = FirstDetailTop;
+  float top = FirstDetailTop;
   for (const std::u16string* line : {&e.Makam, &e.Usul}) {
     if (line->empty()) continue;
-    PrintAt(t, page::StaffLeft, left, DetailFontSize, *line);
-    left += DetailLineHeight;
+    PrintAt(t, page::StaffLeft, top, DetailFontSize, *line);
+    top += DetailLineHeight;
   }
   if (!e.Composer.empty())
     PrintAt(t, page::StaffRight - font::TextWidth(e.Composer, DetailFontSize), FirstDetailTop, DetailFontSize,

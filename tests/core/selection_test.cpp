@@ -13,7 +13,7 @@
 #include "score/Utf.h"
 #include "support/TestPage.h"
 #include "walk/DrawScore.h"
-#include "walk/QuietWalk.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 namespace {
@@ -143,7 +143,7 @@ TEST(PagePoints, TheCursorPutAtABoundaryGetsTheCaretOfARedraw) {
   const std::u16string text =
       u"[1.\"(8S8L)'8T8d]/#4F4.S" + Repeat(u"4L", 36) + u"(8S8L)3{0S4T}@4?\u00AB";
   Page p(text, 0);
-  const QuietWalk walk = WalkQuietly(p.doc(), p.page.layout.options);
+  const WalkState walk = LayOut(p.doc(), p.page.layout.options).walk;
   EXPECT_FALSE(walk.PageFull);
   for (int b = 0; b <= p.doc().Length(); BirAdimSaga(text, b)) {
     TestPage redraw;
@@ -177,7 +177,7 @@ TEST(PagePoints, TheCursorPutAtABoundaryGetsTheCaretOfARedraw) {
 TEST(PagePoints, ClicksAwayFromTheCaretsAndTheBandsOfASelection) {
   const std::u16string text = Repeat(u"4S", 45);  // 40 notes on the first system, 5 on the second
   Page p(text, 0);
-  const QuietWalk walk = WalkQuietly(p.doc(), p.page.layout.options);
+  const WalkState walk = LayOut(p.doc(), p.page.layout.options).walk;
   const auto nearest = [&](float x, float y) { return NearestTokenBoundary(p.doc(), walk.CaretPlaces, x, y); };
   EXPECT_EQ(nearest(300, 2000), 0);      // on the clef: the start
   EXPECT_EQ(nearest(1440 + 4 * 240 + 100, 2100), 10);  // on the fifth note's right half

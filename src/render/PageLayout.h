@@ -1,0 +1,89 @@
+#pragma once
+// A page laid out: where the score's elements stand, as data, and the drawing
+// of it as an ordered list of paint items. Each item is one call on a drawing
+// target with every attribute it is made with, or one of the platform events
+// the layout gives among the drawing (a beep, a message box, the window
+// asked to follow the caret). LayOut fills it without a target or a
+// platform; Paint reads it and draws.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DrawTarget.h"
+#include "platform/Platform.h"
+#include "render/Layout.h"
+
+namespace ulvo {
+
+// The drawing attributes a call is made with.
+struct PaintAttributes {
+  Colour foreColor = Black;
+  Colour fillColor = Black;
+  float fontSize = 9;
+  float currentX = 0;
+  float currentY = 0;
+  int16_t fillStyle = 1;
+  int16_t drawWidth = 1;
+  int16_t drawMode = DrawModeCopy;
+  bool fontTransparent = false;
+
+  static PaintAttributes Of(const DrawTarget& t);
+  void ApplyTo(DrawTarget& t) const;
+};
+
+struct PaintItem {
+  enum class Kind : uint8_t { Clear, SetPage, Line, Box, Circle, Arc, Text, Beep, Message, FollowCaret };
+  Kind kind = Kind::Clear;
+  bool hasColour = false;  // the call gives its own colour (else ForeColor)
+  Colour colour = Black;
+  PaintAttributes attributes;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners; circle and arc centre in x1, y1
+  float radius = 0;
+  double start = 0, end = 0, aspect = 1;  // arcs
+  int page = 1;      // SetPage: the page; drawing: the page it goes on
+  int text = -1;     // Text: index into PageLayout::texts; Message: into messages
+  int measured = -1; // Text: set right of CurrentX by the target's width of this text
+  float caretY = 0;  // FollowCaret: the caret's y from the top of the first page
+
+  std::optional<Colour> CallColour() const { return hasColour ? std::optional<Colour>(colour) : std::nullopt; }
+  bool Draws() const { return kind >= Kind::Line && kind <= Kind::Text; }
+};
+
+// One staff system and the extent of all ink drawn on it (screen-only red
+// marks and the caret are no ink): the highest and lowest y any of it
+// reaches, on the system's page.
+struct SystemInk {
+  int page = 1;
+  float baseLine = 0;
+  float inkTop = 0;
+  float inkBottom = 0;
+};
+
+struct PageLayout {
+  std::vector<PaintItem> items;
+  std::vector<std::u16string> texts;
+  std::vector<std::string> messages;  // UTF-8
+
+  // Stems per text position, every note head, the caret place of every
+  // cursor position and PageFull, as the walk left them.
+  WalkState walk;
+  Pen pen;                     // where the walk left the pen
+  std::optional<Caret> caret;  // where the caret stands; none when the cursor is off the text
+  char16_t duration = u'4';    // the duration in force at the end: the next typed note's
+  int pages = 1;               // the pages the score takes
+  std::vector<SystemInk> systems;  // in the order they were begun
+
+  bool PageFull() const { return walk.PageFull; }
+};
+
+// Draws the page onto target, each call with the attributes it was laid out
+// with (restored afterwards, so that nothing set for one element is left for
+// the next), and hands the events to the platform in their place among the
+// calls.
+void Paint(const PageLayout& page, Platform& platform, DrawTarget& target);
+
+// The extent of the ink of every system, from the drawing items.
+std::vector<SystemInk> InkOfSystems(const PageLayout& page);
+
+}  // namespace ulvo

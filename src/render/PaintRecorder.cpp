@@ -1,0 +1,154 @@
+#include "render/PaintRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "render/FontMetrics.h"
+
+namespace ulvo {
+
+namespace {
+
+// Top and bottom of what an item puts on the page.
+struct Extent {
+  float top, bottom;
+};
+
+Extent ExtentOf(const PaintItem& item) {
+  switch (item.kind) {
+    case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
+    case PaintItem::Kind::Arc: {
+      // The curve itself, not its whole circle: sampled along its span.
+      const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+      const double span = ArcSpan(item.start, item.end);
+      constexpr int Steps = 32;
+      Extent e{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+      for (int k = 0; k <= Steps; ++k) {
+        const double a = item.start + span * k / Steps;
+        const auto y = static_cast<float>(item.y1 - axes.b * std::sin(a));
+        e = {std::min(e.top, y), std::max(e.bottom, y)};
+      }
+      return e;
+    }
+    case PaintItem::Kind::Text: {
+      const float top = item.attributes.currentY;
+      const float size = item.attributes.fontSize;
+      return {top, top + font::Ascent(size) + font::Descent(size)};
+    }
+    default: return {std::min(item.y1, item.y2), std::max(item.y1, item.y2)};
+  }
+}
+
+bool IsInk(const PaintItem& item) {
+  if (!item.Draws() || item.attributes.drawMode == DrawModeNotXor) return false;
+  const Colour colour = item.kind == PaintItem::Kind::Text || !item.hasColour ? item.attributes.foreColor : item.colour;
+  return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
+}
+
+}  // namespace
+
+void PaintRecorder::AddInk(const PaintItem& item) {
+  if (pen_ == nullptr || !IsInk(item)) return;
+  const Extent e = ExtentOf(item);
+  const auto of = std::find_if(page_.systems.begin(), page_.systems.end(), [&](const SystemInk& s) {
+    return s.page == current_ && s.baseLine == pen_->PenY;
+  });
+  if (of == page_.systems.end()) {
+    page_.systems.push_back({current_, pen_->PenY, e.top, e.bottom});
+    return;
+  }
+  of->inkTop = std::min(of->inkTop, e.top);
+  of->inkBottom = std::max(of->inkBottom, e.bottom);
+}
+
+PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
+  PaintItem& item = page_.items.emplace_back();
+  item.kind = kind;
+  item.hasColour = colour.has_value();
+  item.colour = colour.value_or(Black);
+  item.attributes = PaintAttributes::Of(*this);
+  item.page = current_;
+  return item;
+}
+
+void PaintRecorder::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour, bool box) {
+  PaintItem& item = NewItem(box ? PaintItem::Kind::Box : PaintItem::Kind::Line, colour);
+  item.x1 = x1;
+  item.y1 = y1;
+  item.x2 = x2;
+  item.y2 = y2;
+  AddInk(item);
+}
+
+void PaintRecorder::Circle(float x, float y, float radius, std::optional<Colour> colour) {
+  PaintItem& item = NewItem(PaintItem::Kind::Circle, colour);
+  item.x1 = x;
+  item.y1 = y;
+  item.radius = radius;
+  AddInk(item);
+}
+
+void PaintRecorder::Arc(float x, float y, float radius, std::optional<Colour> colour, double start, double end,
+                        double aspect) {
+  PaintItem& item = NewItem(PaintItem::Kind::Arc, colour);
+  item.x1 = x;
+  item.y1 = y;
+  item.radius = radius;
+  item.start = start;
+  item.end = end;
+  item.aspect = aspect;
+  AddInk(item);
+}
+
+void PaintRecorder::Print(std::u16string_view text) {
+  PaintItem& item = NewItem(PaintItem::Kind::Text);
+  item.x1 = CurrentX;
+  item.y1 = CurrentY;
+  item.text = static_cast<int>(page_.texts.size());
+  page_.texts.emplace_back(text);
+  item.measured = std::exchange(measured_, -1);
+  AddInk(item);
+}
+
+float PaintRecorder::TextWidth(std::u16string_view text) {
+  measured_ = static_cast<int>(page_.texts.size());
+  page_.texts.emplace_back(text);
+  return 0;
+}
+
+void PaintRecorder::Clear() { NewItem(PaintItem::Kind::Clear); }
+
+void PaintRecorder::SetPage(int page) {
+  current_ = page;
+  page_.pages = std::max(page_.pages, page);
+  NewItem(PaintItem::Kind::SetPage).page = page;
+}
+
+namespace {
+
+PaintItem Event(PaintItem::Kind kind) {
+  PaintItem item;
+  item.kind = kind;
+  return item;
+}
+
+}  // namespace
+
+void EventRecorder::Beep() { page_.items.push_back(Event(PaintItem::Kind::Beep)); }
+
+void EventRecorder::Message(std::string_view text) {
+  PaintItem item = Event(PaintItem::Kind::Message);
+  item.text = static_cast<int>(page_.messages.size());
+  page_.messages.emplace_back(text);
+  page_.items.push_back(item);
+}
+
+void EventRecorder::FollowCaret(float caretY) {
+  PaintItem item = Event(PaintItem::Kind::FollowCaret);
+  item.caretY = caretY;
+  page_.items.push_back(item);
+}
+
+}  // namespace ulvo

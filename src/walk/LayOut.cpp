@@ -1,0 +1,247 @@
+#include "walk/LayOut.h"
+
+#include <algorithm>
+
+#include "arcs/ArcPass.h"
+#include "beams/BeamGroup.h"
+#include "render/Caret.h"
+#include "render/GlyphSlots.h"
+#include "render/Ilerle.h"
+#include "render/Notes.h"
+#include "render/PageGeometry.h"
+#include "render/PaintRecorder.h"
+#include "render/SmallSymbols.h"
+#include "render/Staff.h"
+#include "render/WalkRules.h"
+#include "walk/Lyrics.h"
+#include "walk/TitleBlock.h"
+
+namespace ulvo {
+
+namespace {
+
+
+bool IsUnbeamedDuration(char16_t d) { return d == u'0' || d == u'4' || d == u'2' || d == u'1'; }
+
+// The bracket text from after the "[" at BracketStart.Index up to (not
+// including) position end.
+std::u16string_view BracketText(const Layout& L, int end) {
+  const int from = L.walk.BracketStart.Index + 1;
+  if (end <= from) return {};
+  return std::u16string_view(L.doc.ScoreText).substr(static_cast<std::size_t>(from - 1),
+                                                    static_cast<std::size_t>(end - from));
+}
+
+// The closing quote: the text above the bracket; on the screen a red bar
+// marks where it ends. The opaque text box hides the staff lines, so they
+// are drawn again.
+void CloseBracketText(Layout& L, int i) {
+  DrawTarget& t = L.target();
+  const BracketStart& start = L.walk.BracketStart;
+  const std::u16string_view text = BracketText(L, i);
+  const float x = start.X + page::BracketTextDX;
+  const float y = start.Y - page::BracketTextAbove;
+  t.FontSize = page::BracketFontSize;
+  t.CurrentX = x;
+  t.CurrentY = y;
+  t.Print(text);
+  if (!L.IsPrinter()) {
+    t.CurrentX = x + t.TextWidth(text);
+    t.CurrentY = y;
+    t.ForeColor = ScreenRed;
+    t.Print(u"|");
+    t.ForeColor = Black;
+  }
+  DrawStaff(L);
+  L.walk.BracketState |= 2;
+}
+
+void BeamBreakMark(Layout& L) {
+  DrawTarget& t = L.target();
+  t.DrawWidth = L.widths.StaffWidth;
+  t.Line(L.pen.PenX + 180, L.pen.PenY - page::GroupMarkTop, L.pen.PenX + 180,
+         L.pen.PenY - page::GroupMarkBottom, ScreenRed);
+}
+
+void OpenBracket(Layout& L, int i) {
+  DrawTarget& t = L.target();
+  const float x = L.pen.PenX;
+  const float y = L.pen.PenY;
+  t.DrawWidth = L.widths.ThinWidth;
+  t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
+  t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
+  L.walk.BracketStart = {x, y, i, L.pen.Page};
+  // Its text follows, up to its own quote, even when the bracket before it
+  // was never closed by a "]": a bracket text is never drawn as notes.
+  L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
+}
+
+void CloseBracket(Layout& L) {
+  DrawTarget& t = L.target();
+  const float x = L.pen.PenX;
+  const float y = L.pen.PenY;
+  const float top = y - page::BracketLineAbove;
+  const BracketStart start = L.walk.BracketStart;
+  t.DrawWidth = L.widths.ThinWidth;
+  t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
+  if (start.X == 0) {
+    t.Line(x + 240, top, x, top);
+  } else if (start.Y == y && start.Page == L.pen.Page) {
+    t.Line(x + 240, top, start.X + 60, top);
+  } else {
+    // The bracket began on an earlier system: it is not joined across the
+    // break; on the screen its end is marked in red.
+    L.platform.Beep();
+    const bool screen = !L.IsPrinter();
+    if (screen) {
+      t.ForeColor = ScreenRed;
+      t.DrawWidth = L.widths.NoteWidth;
+    }
+    t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
+    t.Line(x + 240, top, x, top);
+    if (screen) {
+      t.ForeColor = Black;
+      t.DrawWidth = L.widths.ThinWidth;
+    }
+  }
+  L.walk.BracketStart = {};
+  L.walk.BracketState &= ~3;
+}
+
+// One character of the walk; returns the position of the last character it
+// consumed (a beam group consumes several).
+int WalkCharacter(Layout& L, int i) {
+  const Document& doc = L.doc;
+  const char16_t c = doc.At(i);
+  if (L.walk.InBracketText()) {
+    if (c == BracketTextEnd) CloseBracketText(L, i);
+    return i;
+  }
+  if (IsDurationDigit(c)) {
+    L.walk.Duration = c;
+  } else if (const int16_t p = PositionIn(c, PitchLetters)) {
+    const char16_t d = i > 1 ? doc.At(i - 1) : NoChar;
+    if (IsUnbeamedDuration(d)) {
+      DrawNote(L, p, d, i);
+    } else if (IsDurationDigit(d)) {
+      return std::max(i, BeamPass(L, i - 1));
+    } else {
+      // No duration digit before the letter (a damaged text): a quarter note.
+      DrawNote(L, p, u'4', i);
+    }
+  } else if (const int16_t k = PositionIn(c, BarSymbols)) {
+    DrawBarLine(L, k);
+  } else if (c == BlankSlot) {
+    Ilerle(L);
+  } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
+    DrawAccidentalToken(L, i, a);
+  } else if (c == RestSign) {
+    DrawRest(L, doc.At(i - 1));
+  } else if (c == DotSign) {
+    int16_t q = 10;
+    if (i > 1) IndexIn(doc.At(i - 1), PitchLetters, q);
+    DrawDot(L, q);
+  } else if (c == BeamBreak) {
+    if (!L.IsPrinter()) BeamBreakMark(L);
+  } else if (c == PendingSign) {
+    DrawPendingSignSlot(L);
+  } else if (const int16_t s = PositionIn(c, SignSymbols)) {
+    DrawSignSlot(L, s);
+  } else if (c == GroupOpen) {
+    OpenGroup(L, i, true);
+  } else if (c == SlurClose || c == TripletClose) {
+    CloseGroup(L);
+  } else if (c == BracketOpen) {
+    OpenBracket(L, i);
+  } else if (c == BracketClose) {
+    CloseBracket(L);
+  }
+  return i;
+}
+
+// A "[" whose text was never closed: all that follows it, beside the bracket.
+void PrintUnclosedBracketText(Layout& L) {
+  DrawTarget& t = L.target();
+  t.FontSize = page::BracketFontSize;
+  t.CurrentX = L.walk.BracketStart.X + 240;
+  t.CurrentY = L.walk.BracketStart.Y - 1080;
+  const Pen pen = L.pen;
+  L.pen = {L.walk.BracketStart.X, L.walk.BracketStart.Y, L.walk.BracketStart.Page};  // its system
+  t.SetPage(L.pen.Page);
+  t.Print(BracketText(L, L.doc.Length() + 1));
+  L.pen = pen;
+  t.SetPage(L.pen.Page);
+  DrawStaff(L);
+}
+
+// The whole walk: the first system with clef, key and time signature, every
+// token of the text at the pen, the caret at the cursor, the lyrics under
+// the notes, then the arc pass.
+void WalkScore(Layout& L) {
+  L.walk.PageFullSaid = false;
+  L.walk.ResetStems(L.doc.Length());
+  L.walk.Heads.clear();
+  L.walk.ResetCaretPlaces(L.doc.Length());
+  // A bracket start left over from an earlier drawing belongs to no "[" of
+  // this one.
+  L.walk.BracketStart = {};
+  ClearCanvas(L);
+  DrawStaff(L);
+  DrawClef(L);
+  DrawTimeSignature(L);
+  DrawTitleBlock(L);
+  L.walk.RecordCaretPlace(0, L.pen);
+  if (L.doc.CursorPos == 0) {
+    L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
+    DrawCaret(L);
+  }
+
+  for (int i = 1; i <= L.doc.Length(); ++i) {
+    i = WalkCharacter(L, i);
+    PlaceCaretIfAt(L, i);
+  }
+
+  DrawLyrics(L);
+  ArcPass(L);
+  if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
+  L.walk.BracketState = 0;
+  L.walk.GroupStartIndex = 0;
+  DrawClef(L);
+}
+
+}  // namespace
+
+PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
+  PageLayout page;
+  PaintRecorder recorder(page);
+  EventRecorder events(page);
+  // The walk reads the document only; it works on a copy because the
+  // editing state it shares with the editor holds the document by reference.
+  Document walked = doc;
+  Layout L(walked, recorder, events);
+  recorder.Follow(L.pen);
+  L.options = options;
+  if (options.Medium == Medium::Paper) {
+    L.widths = PenWidths::Printer();
+    recorder.FillStyle = 1;
+    recorder.FontTransparent = true;
+  }
+  L.caret.Page = 0;  // not placed yet
+  L.walk.Duration = doc.CurrentDuration;
+  // About three calls a character: one allocation for nearly every page.
+  page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
+  WalkScore(L);
+  if (L.caret.Page != 0) page.caret = L.caret;
+  page.pen = L.pen;
+  page.duration = L.walk.Duration;
+  page.walk = std::move(L.walk);
+  return page;
+}
+
+PageLayout LayOutOnGrowingPages(const Document& doc, const LayoutOptions& options) {
+  Document growing = doc;
+  growing.Extension.PageLimit = false;
+  return LayOut(growing, options);
+}
+
+}  // namespace ulvo
