@@ -153,7 +153,7 @@ void MainWindow::CheckBars() {
   if (bad.size() > 1) text += " (ve " + std::to_string(bad.size() - 1) + " ölçü daha)";
   status_->ShowBarCheck(text);
   std::vector<Caret> places = layout_->walk.CaretPlaces;
-  if (static_cast<int>(places.size()) != doc_.Length() + 1) places = WalkQuietly(doc_, layout_->options).CaretPlaces;
+  if (static_cast<int>(places.size()) != doc_.Length() + 1) places = LayOut(doc_, layout_->options).walk.CaretPlaces;
   for (const music::Measure& m : bad)
     for (const Band& b : SelectionBands(doc_, places, m.first - 1, m.last)) barBands_.push_back(b);
 }
