@@ -20,17 +20,20 @@ Extent ExtentOf(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
     case PaintItem::Kind::Arc: {
-      // The curve itself, not its whole circle: sampled along its span.
+      // The curve itself, not its whole circle: its ends, and the top or
+      // bottom of the ellipse where its span passes them.
       const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
-      const double span = ArcSpan(item.start, item.end);
-      constexpr int Steps = 32;
-      Extent e{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-      for (int k = 0; k <= Steps; ++k) {
-        const double a = item.start + span * k / Steps;
-        const auto y = static_cast<float>(item.y1 - axes.b * std::sin(a));
-        e = {std::min(e.top, y), std::max(e.bottom, y)};
-      }
-      return e;
+      const double from = item.start;
+      const double to = item.start + ArcSpan(item.start, item.end);
+      constexpr double Turn = 2 * 3.14159265358979323846;
+      const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
+      double high = std::max(std::sin(from), std::sin(to));
+      double low = std::min(std::sin(from), std::sin(to));
+      if (passes(Turn / 4)) high = 1;
+      if (passes(3 * Turn / 4)) low = -1;
+      const auto y1 = static_cast<float>(item.y1 - axes.b * high);
+      const auto y2 = static_cast<float>(item.y1 - axes.b * low);
+      return {std::min(y1, y2), std::max(y1, y2)};
     }
     case PaintItem::Kind::Text: {
       const float top = item.attributes.currentY;
@@ -52,9 +55,11 @@ bool IsInk(const PaintItem& item) {
 void PaintRecorder::AddInk(const PaintItem& item) {
   if (pen_ == nullptr || !IsInk(item)) return;
   const Extent e = ExtentOf(item);
-  const auto of = std::find_if(page_.systems.begin(), page_.systems.end(), [&](const SystemInk& s) {
-    return s.page == current_ && s.baseLine == pen_->PenY;
-  });
+  const auto onPen = [&](const SystemInk& s) { return s.page == current_ && s.baseLine == pen_->PenY; };
+  // Most ink goes on the system begun last.
+  const auto of = !page_.systems.empty() && onPen(page_.systems.back())
+                      ? page_.systems.end() - 1
+                      : std::find_if(page_.systems.begin(), page_.systems.end(), onPen);
   if (of == page_.systems.end()) {
     page_.systems.push_back({current_, pen_->PenY, e.top, e.bottom});
     return;
