@@ -21,12 +21,22 @@ struct AhenkChoice {
 
 class TuningForm {
  public:
-  // The named Ahenks, the untransposed first.
-  static constexpr std::array<AhenkChoice, 4> AhenkChoices = {{
+  // The named Ahenks, the untransposed first, then the neys from the
+  // shortest to the longest: each sounds lower than the one before it. The
+  // komas are how far a written note sounds from its written pitch (Rast,
+  // written G4, sounds D4 in Bolahenk: a fourth lower, 22 komas); a semitone
+  // of the sources is the nearest whole koma of the note it names.
+  static constexpr std::array<AhenkChoice, 10> AhenkChoices = {{
       {0, "Yazıldığı gibi (La = 440 Hz)"},
-      {-9, "Şah"},
-      {-13, "Davud"},
+      {31, "Bolahenk nısfiye"},
       {-22, "Bolahenk"},
+      {-27, "Sipürde"},
+      {-31, "Mansur"},
+      {-35, "Kız"},
+      {-39, "Müstahsen"},
+      {-44, "Yıldız"},
+      {-48, "Şah"},
+      {-53, "Davud"},
   }};
 
   struct Row {

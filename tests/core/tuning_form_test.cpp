@@ -88,5 +88,24 @@ TEST_F(TuningForms, AnUnreadableTableStaysUntilAValueIsSet) {
   EXPECT_EQ(doc.Extension.Koma, u"-M:-3");
 }
 
+// The named ahenks follow the neys: a longer ney sounds lower, a nısfiye an
+// octave above its ney, the longest (Davud) an octave below the written notes.
+TEST(AhenkChoices, FollowTheNeysFromShortestToLongest) {
+  const auto& choices = TuningForm::AhenkChoices;
+  EXPECT_EQ(choices[0].komas, 0);
+  const auto komasOf = [&](std::string_view name) {
+    for (const AhenkChoice& c : choices)
+      if (c.name == name) return c.komas;
+    ADD_FAILURE() << "no ahenk " << name;
+    return 0;
+  };
+  EXPECT_EQ(komasOf("Bolahenk nısfiye") - komasOf("Bolahenk"), 53);
+  EXPECT_EQ(komasOf("Davud"), -53);
+  for (std::size_t i = 2; i < choices.size(); ++i) {
+    EXPECT_LT(choices[i].komas, choices[i - 1].komas) << choices[i].name;
+    EXPECT_GE(choices[i].komas, -53) << choices[i].name;
+  }
+}
+
 }  // namespace
 }  // namespace ulvo

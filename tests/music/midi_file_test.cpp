@@ -61,7 +61,7 @@ TEST(MidiFile, NotesSoundOnTheirKomasAtTheirTicks) {
       {"a Koma entry, before notes and in the key",
        {u"-4T4T4t/-4m", Key({{u'-', u't'}}), u"-T:-2"},
        {{47, 0, 480}, {47, 480, 960}, {100, 960, 1440}, {70, 1440, 1920}}},
-      {"Ahenk: Şah, nine komas down", {u"4L4d", {}, u"", -9}, {{40, 0, 480}, {53, 480, 960}}},
+      {"Ahenk nine komas down", {u"4L4d", {}, u"", -9}, {{40, 0, 480}, {53, 480, 960}}},
       {"just under half a semitone above a key", {u"4L4D", {}, u"", 11}, {{40, 0, 480}, {0, 480, 960}}},
       {"just under half a semitone below a key", {u"4L4x", {}, u"", -11}, {{40, 0, 480}, {137, 480, 960}}},
       {"the other side of the edges", {u"4L4R", {}, u"", 42}, {{40, 0, 480}, {9, 480, 960}}},

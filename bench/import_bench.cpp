@@ -1,0 +1,84 @@
+// Imports: a MusicXML file and a makam event file (.mu2) of N measures read
+// into a score, N from 16 to 1024 measures. Every import should take time
+// linear in its size; benchmark's complexity fit reports the order, and the
+// time per measure stays flat across the rows. Each measure holds what a
+// corpus piece has: quarter-tone accidentals, a syllable, a chord the score
+// cannot hold (reported, so the report's bookkeeping is timed too).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "interchange/ScoreFiles.h"
+
+namespace ulvo::bench {
+namespace {
+
+std::string MusicXmlOfMeasures(int measures) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<score-partwise version=\"3.1\"><part-list><score-part id=\"P1\"><part-name>Ney</part-name>"
+      "</score-part></part-list><part id=\"P1\">\n";
+  const char* steps[] = {"D", "E", "F", "G", "A", "B"};
+  for (int m = 1; m <= measures; ++m) {
+    xml += "<measure number=\"" + std::to_string(m) + "\">";
+    if (m == 1) xml += "<attributes><divisions>2</divisions><time><beats>4</beats><beat-type>4</beat-type></time></attributes>";
+    for (int n = 0; n < 4; ++n) {
+      const char* step = steps[(m + n) % 6];
+      xml += "<note><pitch><step>";
+      xml += step;
+      xml += "</step>";
+      if (n == 1) xml += "<alter>-0.5</alter>";
+      xml += "<octave>4</octave></pitch><duration>2</duration><type>quarter</type>";
+      if (n == 1) xml += "<accidental>quarter-flat</accidental>";
+      if (n == 0) xml += "<lyric><syllabic>single</syllabic><text>gül</text></lyric>";
+      xml += "</note>";
+      if (n == 3) {  // a second chord note: reported, the top one kept
+        xml += "<note><chord/><pitch><step>D</step><octave>4</octave></pitch><duration>2</duration><type>quarter</type></note>";
+      }
+    }
+    xml += "</measure>\n";
+  }
+  xml += "</part></score-partwise>\n";
+  return xml;
+}
+
+std::string Mu2OfMeasures(int measures) {
+  std::string mu2 = "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\n";
+  mu2 += "51\t\t4\t4\t\t\t\tDüyek\t\t0\n";
+  const char* names[] = {"La4", "Si4b1", "Do5", "Re5", "Mi5b1", "Fa5#4"};
+  for (int m = 0; m < measures; ++m) {
+    for (int n = 0; n < 4; ++n) {
+      mu2 += "9\t";
+      mu2 += names[(m + n) % 6];
+      mu2 += "\t1\t4\t95\t\t\t";
+      mu2 += n == 0 ? "gül " : "";
+      mu2 += "\t\t0\n";
+    }
+  }
+  return mu2;
+}
+
+void Import(benchmark::State& state, interchange::ScoreFormat format) {
+  const int measures = static_cast<int>(state.range(0));
+  const std::string bytes =
+      format == interchange::ScoreFormat::EventFile ? Mu2OfMeasures(measures) : MusicXmlOfMeasures(measures);
+  for (auto _ : state) {
+    interchange::ScoreReading reading = interchange::ReadScore(bytes, format);
+    if (!reading.ok) {
+      state.SkipWithError(reading.error.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(reading.file.ScoreText.data());
+  }
+  state.SetComplexityN(measures);
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void ImportMusicXml(benchmark::State& state) { Import(state, interchange::ScoreFormat::MusicXml); }
+void ImportMu2(benchmark::State& state) { Import(state, interchange::ScoreFormat::EventFile); }
+
+BENCHMARK(ImportMusicXml)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportMu2)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ulvo::bench
