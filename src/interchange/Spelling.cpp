@@ -28,6 +28,12 @@ char16_t NearestGlyph(int komas, int reach) {
 }
 
 Spelling Spell(int noteName, int octave, int komas) {
+  // An alteration of an octave or more moves the note by whole octaves: no
+  // glyph lies within reach of it, and the note is the same an octave on.
+  if (komas <= -music::KomasPerOctave || komas >= music::KomasPerOctave) {
+    octave += komas / music::KomasPerOctave;
+    komas %= music::KomasPerOctave;
+  }
   if (const char16_t glyph = NearestGlyph(komas, 2); glyph != 0) return {noteName, octave, glyph, komas};
   // The neighbour: its natural lies a second away, across the octave's end.
   const int step = komas < 0 ? -1 : 1;

@@ -19,7 +19,8 @@ char16_t NearestGlyph(int komas, int reach);
 // The note name, octave and komas from its natural as one of the eight
 // glyphs: the nearest within 2 komas; else on the neighbouring note name
 // (below for a flat, above for a sharp) where a glyph lies within 2 komas;
-// else the nearest glyph with komas as they are.
+// else the nearest glyph with komas as they are. Komas of an octave or more
+// first move the octave.
 Spelling Spell(int noteName, int octave, int komas);
 
 // The pitch letter of a note name and octave, and whether it had to be moved

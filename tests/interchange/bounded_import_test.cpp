@@ -130,6 +130,21 @@ TEST(BoundedImport, HugeNumbersAreComputedWithoutOverflow) {
   EXPECT_EQ(read.file.Extension.Tempo, 120);
   // Lengths just short of a triplet's third each close their own group.
   EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "(8u3(8u3(8u3");
+
+  // Alters of octaves move the octave; under a key's accidental the note
+  // still gets a glyph the text can hold (once it got none: a NUL).
+  const std::string key =
+      "<attributes><key><key-step>B</key-step><key-alter>-0.5</key-alter><key-accidental>quarter-flat</key-accidental>"
+      "</key></attributes>";
+  for (const char* alter : {"60.2264", "-60", "12", "1e300"}) {
+    const ScoreReading altered = Import(
+        Xml("<measure number=\"1\">" + key + "<note><pitch><step>B</step><alter>" + alter +
+            "</alter><octave>4</octave></pitch><duration>1</duration><type>quarter</type></note></measure>"),
+        ScoreFormat::MusicXml);
+    ASSERT_TRUE(altered.ok) << alter;
+    for (const char16_t c : altered.file.ScoreText) EXPECT_GE(c, u' ') << alter;
+    EXPECT_TRUE(ParseDocument(EncodeDocument(DocumentOf(altered.file))).ok) << alter;
+  }
 }
 
 TEST(BoundedImport, TurkishEncodingsAreRead) {
