@@ -47,8 +47,9 @@ bool WritePages(const Document& doc, const LayoutOptions& options, const std::st
   L.options = options;
   L.widths = PenWidths::Printer();
   const int pages = PagesNeeded(copy, L.options);
+  const PageInfo info{doc.Extension.Title, doc.Extension.Composer};
   if (pages == 1) {
-    std::unique_ptr<PrintJob> page = MakeFileJob(path, format, PngDpi, error);
+    std::unique_ptr<PrintJob> page = MakeFileJob(path, format, PngDpi, error, info);
     if (!page) return false;
     DrawOnPrinter(L, page->Target());
     DrawScore(L);
@@ -65,7 +66,7 @@ bool WritePages(const Document& doc, const LayoutOptions& options, const std::st
     written = done;
     return !progress || progress(static_cast<double>(done) / pages);
   };
-  if (WriteRecordedPages(paper, all, format, PngDpi, fileOf, error, pageDone)) return true;
+  if (WriteRecordedPages(paper, all, format, PngDpi, fileOf, error, pageDone, info)) return true;
   // Stopped or failed part way: the pictures of this export go too.
   if (format != PageFormat::Pdf)
     for (int n = 1; n <= written; ++n) std::remove(fileOf(n).c_str());

@@ -22,12 +22,14 @@ bool PageKind(const ScoreJob& job, PageFormat& format, std::string& error) {
   return false;
 }
 
+PageInfo InfoOf(const Document& doc) { return {doc.Extension.Title, doc.Extension.Composer}; }
+
 // What the printer would get, on a file page of PageJobs.
 bool WritePrintedPage(const ScoreJob& job, std::string& error) {
   PageFormat format;
   if (!PageKind(job, format, error)) return false;
   if (job.pages == 1) {
-    std::unique_ptr<PrintJob> page = MakeFileJob(job.out, format, job.dpi, error);
+    std::unique_ptr<PrintJob> page = MakeFileJob(job.out, format, job.dpi, error, InfoOf(job.doc));
     if (!page) return false;
     DrawPrinted(job, page->Target());
     return page->EndDocument(error);
@@ -36,7 +38,8 @@ bool WritePrintedPage(const ScoreJob& job, std::string& error) {
   // one), pictures are a file each.
   const RecordingTarget paper = RecordPrinted(job);
   return WriteRecordedPages(paper, PagesToWrite(job), format, job.dpi,
-                            [&](int n) { return format == PageFormat::Pdf ? job.out : PageFileName(job, n); }, error);
+                            [&](int n) { return format == PageFormat::Pdf ? job.out : PageFileName(job, n); }, error,
+                            {}, InfoOf(job.doc));
 }
 
 // The screen look: the canvas image, caret and red marks included.

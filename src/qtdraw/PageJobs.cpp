@@ -10,6 +10,7 @@
 
 #include "document/OutputFile.h"
 #include "qtdraw/PageTarget.h"
+#include "qtdraw/PdfInfo.h"
 #include "qtdraw/PngFile.h"
 
 namespace ulvo {
@@ -97,7 +98,7 @@ class PdfJob : public PainterJob {
   // compress. Line widths stay those of a 600 DPI printer.
   static constexpr double Dpi = 1440;
 
-  explicit PdfJob(std::string path) : path_(std::move(path)) {}
+  PdfJob(std::string path, PageInfo info) : path_(std::move(path)), info_(std::move(info)) {}
   bool Start() {
     buffer_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
@@ -105,15 +106,22 @@ class PdfJob : public PainterJob {
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("Ulvo"));
+    if (!info_.title.empty())
+      writer_->setTitle(QString::fromUtf16(info_.title.data(), static_cast<qsizetype>(info_.title.size())));
     return Begin(writer_.get(), Dpi, false);
   }
 
  private:
   bool Finish(std::string& error) override {
-    return SaveBytes(path_, buffer_.data(), error);
+    if (info_.author.empty()) return SaveBytes(path_, buffer_.data(), error);
+    const QByteArray& bytes = buffer_.data();
+    const std::string pdf =
+        WithPdfAuthor(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), info_.author);
+    return WriteOutputFile(path_, pdf, error);
   }
   bool NextDevicePage() override { return writer_->newPage(); }
   std::string path_;
+  PageInfo info_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
 };
@@ -192,11 +200,11 @@ bool PageFormatOf(const std::string& path, PageFormat& format) {
 }
 
 std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format, int pngDpi,
-                                      std::string& error) {
+                                      std::string& error, const PageInfo& info) {
   const std::string& file = path;
   const std::string what = "a page for " + path;
   switch (format) {
-    case PageFormat::Pdf: return Started(std::make_unique<PdfJob>(file), error, what);
+    case PageFormat::Pdf: return Started(std::make_unique<PdfJob>(file, info), error, what);
     case PageFormat::Svg: return Started(std::make_unique<SvgJob>(file), error, what);
     case PageFormat::Png: return Started(std::make_unique<PngJob>(file, pngDpi), error, what);
   }
@@ -206,12 +214,12 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
 
 bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
                         const std::function<std::string(int page)>& fileOf, std::string& error,
-                        const std::function<bool(int done)>& pageDone) {
+                        const std::function<bool(int done)>& pageDone, const PageInfo& info) {
   std::unique_ptr<PrintJob> file;
   int done = 0;
   for (int n : pages) {
     if (!file) {
-      file = MakeFileJob(fileOf(n), format, pngDpi, error);
+      file = MakeFileJob(fileOf(n), format, pngDpi, error, info);
       if (!file) return false;
       file->Target().FontTransparent = true;
       file->Target().FillStyle = 1;
@@ -240,7 +248,7 @@ bool WritePageImage(const std::string& path, PageFormat format, const QImage& im
   std::unique_ptr<PainterJob> job;
   bool started = false;
   if (format == PageFormat::Pdf) {
-    auto pdf = std::make_unique<PdfJob>(file);
+    auto pdf = std::make_unique<PdfJob>(file, PageInfo{});
     started = pdf->Start();
     job = std::move(pdf);
   } else {

@@ -18,6 +18,13 @@ namespace ulvo {
 
 enum class PageFormat { Pdf, Svg, Png };
 
+// What a PDF says of itself in its document information: the piece's title
+// and its composer as the author. Empty fields are left out.
+struct PageInfo {
+  std::u16string title;
+  std::u16string author;
+};
+
 // The format named by the path's extension (case-insensitive); false when it
 // names none of them.
 bool PageFormatOf(const std::string& path, PageFormat& format);
@@ -29,7 +36,7 @@ inline constexpr double A4HeightTwips = 16838;
 // One A4 page written to path when the document ends: PDF and SVG at 600 DPI,
 // PNG at pngDpi on white. Null with a description when no page can be started.
 std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format, int pngDpi,
-                                      std::string& error);
+                                      std::string& error, const PageInfo& info = {});
 
 // The pages of a recorded print run written to files: a PDF holds them all,
 // a picture takes a file for each. fileOf names the file that begins with a
@@ -38,7 +45,7 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
 // is then not written; pictures already written stay).
 bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
                         const std::function<std::string(int page)>& fileOf, std::string& error,
-                        const std::function<bool(int done)>& pageDone = {});
+                        const std::function<bool(int done)>& pageDone = {}, const PageInfo& info = {});
 
 // Writes a picture of the page made at dpi: a PNG as it is, a PDF or SVG as an
 // A4 page with the picture at its top-left corner in its true size. False

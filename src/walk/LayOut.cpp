@@ -14,6 +14,7 @@
 #include "render/Staff.h"
 #include "render/WalkRules.h"
 #include "walk/Lyrics.h"
+#include "walk/PageNumbers.h"
 #include "walk/TitleBlock.h"
 
 namespace ulvo {
@@ -202,6 +203,7 @@ void WalkScore(Layout& L) {
   }
 
   DrawLyrics(L);
+  DrawPageNumbers(L, L.pen.Page);
   ArcPass(L);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
   L.walk.BracketState = 0;

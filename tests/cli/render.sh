@@ -74,6 +74,18 @@ pages_text=$(for k in $(seq 1 110); do printf '4S4L4T4d/'; done)
 run render "$work/pages.ulv" -o "$work/pages.pdf"
 if [ "$status" -eq 0 ] && [ "$(pdfinfo "$work/pages.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')" = 2 ]; then ok
 else fail "a PDF of two pages: status $status, $err"; fi
+# The PDF's document information: the title and the composer as its author
+# (an incremental update Qt's writer leaves readable), on one page and on two.
+"$cli" type --title "Gül Şarkısı" --composer "Ulvo Kâtibi" --text "4S4L/" --save "$work/titled.ulv" --quiet -- >/dev/null
+"$cli" type --no-page-limit --title "Gül Şarkısı" --composer "Ulvo Kâtibi" --text "$pages_text" \
+  --save "$work/titled-pages.ulv" --quiet -- >/dev/null
+for name in titled titled-pages; do
+  run render "$work/$name.ulv" -o "$work/$name.pdf"
+  info=$(pdfinfo "$work/$name.pdf" 2>&1)
+  if [ "$status" -eq 0 ] && grep -q "^Title: *Gül Şarkısı$" <<<"$info" && grep -q "^Author: *Ulvo Kâtibi$" <<<"$info" \
+    && ! grep -qi "error" <<<"$info"; then ok
+  else fail "PDF information of $name: status $status, $info"; fi
+done
 run render "$work/pages.ulv" -o "$work/pages.svg"
 if [ "$status" -eq 0 ] && [ -s "$work/pages-1.svg" ] && [ -s "$work/pages-2.svg" ] && [ ! -e "$work/pages.svg" ]; then ok
 else fail "SVG pages: status $status, $(ls "$work")"; fi

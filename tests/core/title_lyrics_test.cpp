@@ -56,6 +56,86 @@ TEST(TitleBlock, TitleCentredMakamAndUsulLeftComposerRight) {
   }
 }
 
+// The form under the title; a stored tempo after the usul in the unit of the
+// lower time number (an eighth for 9/8: a filled head, a stem, one flag), or
+// alone in the usul's place; none at the default, which the block never stores.
+TEST(TitleBlock, FormCentredTempoInTheLowerNumbersUnit) {
+  struct Case {
+    std::u16string usul;
+    int tempo;
+    int flags;  // -1: no tempo mark
+  };
+  for (const Case& c : {Case{u"Aksak", 120, 1}, Case{u"", 66, 1}, Case{u"Aksak", TempoDefault, -1}}) {
+    SCOPED_TRACE(c.tempo);
+    TestPage page;
+    page.UsePrinter();
+    page.doc.TimeSignature = {9, 8};
+    page.doc.Extension.Form = u"Şarkı";
+    page.doc.Extension.Usul = c.usul;
+    page.doc.Extension.Tempo = c.tempo;
+    page.Set(u"4S");
+    DrawScore(page.layout);
+    const RecordingTarget& t = page.current();
+    const DrawCall* form = TextCall(t, u"Şarkı");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FLOAT_EQ(form->x1 + font::TextWidth(form->text, 9) / 2, (720 + 11040) / 2.0f);
+    const std::string digits = std::to_string(c.tempo);
+    const std::u16string mark = u" = " + std::u16string(digits.begin(), digits.end());
+    const DrawCall* tempo = TextCall(t, mark);
+    if (c.flags < 0) {
+      EXPECT_EQ(tempo, nullptr);
+      continue;
+    }
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->y1, 660);
+    if (!c.usul.empty()) {
+      EXPECT_GT(tempo->x1, 720 + font::TextWidth(c.usul, 9));
+    }
+    // The note before the number, within the title block.
+    int heads = 0, lines = 0;
+    for (const DrawCall& d : t.calls) {
+      if (d.y1 >= 1140 || d.x1 > tempo->x1 || d.x1 < 720) continue;
+      if (d.kind == DrawCall::Kind::Circle) ++heads;
+      if (d.kind == DrawCall::Kind::Line) ++lines;
+    }
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(lines, 1 + c.flags);
+  }
+}
+
+// Every page after the first has its number in the top outer corner; the
+// first page has none, and one page has none at all.
+TEST(PageNumbers, EveryPageAfterTheFirstInItsOuterCorner) {
+  TestPage page;
+  page.UsePrinter();
+  page.doc.Extension.PageLimit = false;
+  std::u16string text;
+  for (int k = 0; k < 330; ++k) text += u"4S4L4T4d/";
+  page.Set(text);
+  DrawScore(page.layout);
+  const RecordingTarget& t = page.current();
+  const int pages = t.LastPage();
+  ASSERT_GE(pages, 3);
+  for (int p = 1; p <= pages; ++p) {
+    const std::u16string number(1, static_cast<char16_t>(u'0' + p));
+    const DrawCall* found = nullptr;
+    for (const DrawCall& d : t.CallsOfPage(p))
+      if (d.kind == DrawCall::Kind::Text && d.text == number) found = &d;
+    if (p == 1) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << p;
+    EXPECT_LT(found->y1 + font::Ascent(found->fontSize) + font::Descent(found->fontSize), 2400 - 1260);
+    const float x = p % 2 == 0 ? found->x1 : found->x1 + font::TextWidth(number, found->fontSize);
+    EXPECT_FLOAT_EQ(x, p % 2 == 0 ? 720 : 11040) << p;
+  }
+  TestPage one;
+  one.Set(u"4S4L/");
+  DrawScore(one.layout);
+  EXPECT_EQ(one.current().LastPage(), 1);
+}
+
 TEST(Lyrics, EachSyllableCentredUnderItsNoteRestsAndGraceNotesTakeNone) {
   TestPage page;
   page.doc.Extension.Lyrics = u"a b c";
