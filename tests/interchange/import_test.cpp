@@ -78,6 +78,21 @@ TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
                          }));
 }
 
+// Verse numbers 1 … 6 keep their lines; other numbers, then names, take
+// the lines left free.
+TEST(Import, VerseNumbersGoToTheirLinesAndOthersToTheFreeOnes) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\">"
+      "<note><pitch><step>G</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type>"
+      "<lyric number=\"nakarat\"><text>z</text></lyric><lyric number=\"2\"><text>y</text></lyric>"
+      "<lyric number=\"10\"><text>x</text></lyric></note></measure></part></score-partwise>";
+  const ScoreReading read = Import(xml, ScoreFormat::MusicXml);
+  ASSERT_TRUE(read.imported);
+  const ExtensionBlock& b = read.file.Extension;
+  EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2 + u"|" + b.Lyrics3 + u"|" + b.Lyrics4), "x|y|z|");
+  EXPECT_TRUE(read.report.empty());
+}
+
 // Measures numbered "9-0", "10-0" by the program that wrote the file are
 // reported as a musician counts them; labels of another shape stay.
 TEST(Import, TheReportSaysPlainMeasureNumbers) {
