@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   page.doc.ScoreText = fuzz::TextFromBytes(data + 4, size - 4);
   // The text's own characters as the verse: blanks, "-", "_" and "*" among them.
   if (data[3] & 4) page.doc.Extension.Lyrics = page.doc.ScoreText;
+  if (data[3] & 8) page.doc.Extension.Lyrics3 = page.doc.ScoreText;  // a verse below an empty one
   page.doc.CursorPos = page.doc.Length() == 0 ? 0 : data[1] % (page.doc.Length() + 1);
   DrawScore(page.layout);
   const bool screenFull = page.layout.walk.PageFull;

@@ -14,27 +14,35 @@ LyricsDialog::LyricsDialog(LyricsForm& form, QWidget* parent) : QDialog(parent),
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(TwipsToPixels(180, ppt));
 
-  auto* label = new QLabel(QStringLiteral("Güfte:"));
-  txtGufte = new QLineEdit(QString::fromStdU16String(form_.txtGufte));
-  txtGufte->setMinimumWidth(TwipsToPixels(7200, ppt));
-  label->setBuddy(txtGufte);
   auto* hint = new QLabel(QStringLiteral(
       "Heceler notalara sırayla gelir: boşluk kelimeleri, \"-\" bir kelimenin hecelerini ayırır; "
-      "\"_\" heceyi sonraki notaya uzatır, \"*\" bir notayı atlar. Es ve süsleme notaları hece almaz."));
+      "\"_\" heceyi sonraki notaya uzatır, \"*\" bir notayı atlar. Es ve süsleme notaları hece almaz. "
+      "Tekrarlanan bölüm k. geçişte k. kıtayı söyler; o kıtanın orada hecesi yoksa ilk satırı."));
   hint->setWordWrap(true);
 
-  grid->addWidget(label, 0, 0);
-  grid->addWidget(txtGufte, 0, 1);
-  grid->addWidget(hint, 1, 1);
-  const ConfirmButtons buttons = AddConfirmButtons(*this, *grid, 2, ppt);
+  for (int line = 1; line <= LyricLineCount; ++line) {
+    auto* label = new QLabel(QString::fromStdString(LyricLineName(line) + ":"));
+    auto* field = new QLineEdit(QString::fromStdU16String(form_.Line(line)));
+    field->setMinimumWidth(TwipsToPixels(7200, ppt));
+    label->setBuddy(field);
+    Field(line) = field;
+    grid->addWidget(label, line - 1, 0);
+    grid->addWidget(field, line - 1, 1);
+  }
+  grid->addWidget(hint, LyricLineCount, 1);
+  const ConfirmButtons buttons = AddConfirmButtons(*this, *grid, LyricLineCount + 1, ppt);
   cmdTamam = buttons.tamam;
   cmdVazgec = buttons.vazgec;
   connect(cmdTamam, &QPushButton::clicked, this, &LyricsDialog::Confirm);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QLineEdit*& LyricsDialog::Field(int line) {
+  return line == 1 ? txtGufte : txtKitalar[static_cast<std::size_t>(line - 2)];
+}
+
 void LyricsDialog::Confirm() {
-  form_.txtGufte = txtGufte->text().toStdU16String();
+  for (int line = 1; line <= LyricLineCount; ++line) form_.Line(line) = Field(line)->text().toStdU16String();
   if (form_.Confirm()) accept();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The dialog "Güfte": one verse of lyrics in a wide box, with a line that
-// says how the syllables go to the notes. "Tamam" checks the verse and closes
-// only when the file can hold it; "Vazgeç", Escape and the close box store
-// nothing.
+// The dialog "Güfte": the lyrics in wide boxes, the first line ("Güfte")
+// and the verses under it ("2. kıta" … "6. kıta"), with lines that say how
+// the syllables go to the notes and which verse a repeat sings. "Tamam"
+// checks every line and closes only when the file can hold them; "Vazgeç",
+// Escape and the close box store nothing.
 #include <QDialog>
+#include <array>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,11 +18,13 @@ class LyricsDialog : public QDialog {
  public:
   LyricsDialog(LyricsForm& form, QWidget* parent = nullptr);
 
-  QLineEdit* txtGufte = nullptr;
+  QLineEdit* txtGufte = nullptr;                                // line 1
+  std::array<QLineEdit*, LyricLineCount - 1> txtKitalar{};    // lines 2 … 6
   QPushButton* cmdTamam = nullptr;
   QPushButton* cmdVazgec = nullptr;
 
  private:
+  QLineEdit*& Field(int line);
   void Confirm();
 
   LyricsForm& form_;

@@ -110,6 +110,7 @@ void MainWindow::SetUpMainWindow() {
       },
       [this](const std::string& error) { platform_.MessageWithDetails(error); });
   SetUpView();
+  playback_->OnSung([this](const std::u16string& sung) { status_->ShowSung(sung); });
 
   layout_->widths = PenWidths::Screen();
   layout_->options.BeamSlopeFixed = false;

@@ -4,7 +4,10 @@
 // again. The player, and with it FluidSynth, is made at the first play only.
 // While it plays, a timer on the GUI thread asks which note sounds and the
 // cursor follows it; a failure (no FluidSynth, no soundfont, no audio
-// device) ends in a message. The instrument is kept in the user's settings.
+// device) ends in a message. With more than one line of lyrics, the line and
+// the syllable each note sings (a repeat's second time its second verse, as
+// music/SungLines.h says) are told as they come. The instrument is kept in
+// the user's settings.
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -12,8 +15,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/LivePlayer.h"
+#include "interchange/Performance.h"
 #include "music/Events.h"
 #include "score/Document.h"
 
@@ -25,6 +30,10 @@ class Playback : public QObject {
   // fail: tells the user why nothing sounds.
   Playback(QObject* parent, std::function<void(int)> follow, std::function<void(const std::string&)> fail);
   ~Playback() override;
+
+  // sung: "2. kıta: dün" for each syllable as it sounds, empty when playing
+  // ends; called only for a score with more than one line of lyrics.
+  void OnSung(std::function<void(const std::u16string&)> sung) { sung_ = std::move(sung); }
 
   // Plays the document from its cursor, or stops what is playing.
   void Toggle(const Document& doc);
@@ -50,9 +59,14 @@ class Playback : public QObject {
 
  private:
   void Poll();
+  // Tells that nothing is sung any more, when something was.
+  void EndSung();
 
   std::function<void(int)> follow_;
   std::function<void(const std::string&)> fail_;
+  std::function<void(const std::u16string&)> sung_;
+  std::vector<std::u16string> syllables_;  // what each mark of the performance sings, empty for none
+  int sungMark_ = -1;                      // the mark last told
   audio::PlayerSetup setup_;
   std::unique_ptr<audio::LivePlayer> player_;
   QTimer timer_;
@@ -64,5 +78,10 @@ class Playback : public QObject {
 // `length` long: the start when the cursor stands at the end or no event
 // follows it.
 int FirstEventToPlay(const music::Music& music, int cursorPos, int length);
+
+// What each mark of a performance of doc sings, as OnSung tells it: "N. kıta:
+// syllable" where a syllable starts, empty elsewhere.
+std::vector<std::u16string> SungSyllables(const Document& doc, const music::Music& music,
+                                          const interchange::Performance& performance);
 
 }  // namespace ulvo

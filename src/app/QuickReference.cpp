@@ -144,7 +144,8 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
            {u"", "Bicim/Veriler → Sayfa sınırı", "açıkken eser tek sayfaya sığmalıdır (sığmayan nota ya da ölçü ve "
                                                  "donanım kabul edilmez); kapalıyken eser birden çok sayfaya yayılır"},
            {u"", "Bicim/Veriler → Eser bilgileri", "eserin adı, makamı, usulü ve bestecisi: ilk sayfanın başındaki başlık"},
-           {u"", "Bicim/Veriler → Güfte", "notaların altına yazılan sözler"},
+           {u"", "Bicim/Veriler → Güfte", "notaların altına yazılan sözler: ilk satır ve altındaki 2.–6. kıtalar; "
+                                        "tekrarlanan bölüm k. geçişte k. kıtayı söyler"},
        }},
       {"Ölçü ve donanım (Ctrl+O; pencerede F1 bu bölümü gösterir)",
        {

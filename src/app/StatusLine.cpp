@@ -23,7 +23,8 @@ StatusLine::StatusLine(QStatusBar& bar)
       page_(new QLabel(&bar)),
       zoom_(new QLabel(&bar)),
       reason_(new QLabel(&bar)),
-      barCheck_(new QLabel(&bar)) {
+      barCheck_(new QLabel(&bar)),
+      sung_(new QLabel(&bar)) {
   bar.setSizeGripEnabled(false);
   duration_->setObjectName(QStringLiteral("statusDuration"));
   page_->setObjectName(QStringLiteral("statusPage"));
@@ -33,6 +34,9 @@ StatusLine::StatusLine(QStatusBar& bar)
   bar.addWidget(duration_);
   bar.addWidget(page_);
   bar.addWidget(zoom_);
+  sung_->setObjectName(QStringLiteral("statusSung"));
+  bar.addWidget(sung_);
+  sung_->hide();  // only while verses are sung
   bar.addWidget(reason_, 1);
   barCheck_->setObjectName(QStringLiteral("statusBarCheck"));
   barCheck_->setStyleSheet(QStringLiteral("color: #a00000;"));
@@ -52,5 +56,10 @@ void StatusLine::ShowZoom(int percent) { zoom_->setText(QStringLiteral("%%1").ar
 void StatusLine::ShowReason(std::string_view reason) { reason_->setText(FromUtf8(reason)); }
 
 void StatusLine::ShowBarCheck(std::string_view findings) { barCheck_->setText(FromUtf8(findings)); }
+
+void StatusLine::ShowSung(const std::u16string& sung) {
+  sung_->setText(QString::fromStdU16String(sung));
+  sung_->setVisible(!sung.empty());
+}
 
 }  // namespace ulvo

@@ -18,6 +18,9 @@ const TextOption TextOptions[] = {
     {"--title", &ExtensionBlock::Title}, {"--composer", &ExtensionBlock::Composer},
     {"--makam", &ExtensionBlock::Makam}, {"--usul", &ExtensionBlock::Usul},
     {"--form", &ExtensionBlock::Form},   {"--lyrics", &ExtensionBlock::Lyrics},
+    {"--lyrics2", &ExtensionBlock::Lyrics2}, {"--lyrics3", &ExtensionBlock::Lyrics3},
+    {"--lyrics4", &ExtensionBlock::Lyrics4}, {"--lyrics5", &ExtensionBlock::Lyrics5},
+    {"--lyrics6", &ExtensionBlock::Lyrics6},
 };
 
 std::u16string StorableText(const std::string& option, const std::string& value) {

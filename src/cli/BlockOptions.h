@@ -1,6 +1,6 @@
 #pragma once
 // The options of ulvo-cli type that set the values a score keeps after its
-// text: --title, --composer, --makam, --usul, --form, --lyrics (UTF-8 texts
+// text: --title, --composer, --makam, --usul, --form, --lyrics, --lyrics2 … --lyrics6 (UTF-8 texts
 // the file's code page can hold), --tempo N (20..400) and --no-page-limit.
 #include <functional>
 #include <string>

@@ -39,6 +39,11 @@ const Field Fields[] = {
     {"Koma", Kind::Koma, &ExtensionBlock::Koma},
     {"Ahenk", Kind::Number, nullptr, &ExtensionBlock::Ahenk, -AhenkLimit, AhenkLimit, 0},
     {"Gufte", Kind::Text, &ExtensionBlock::Lyrics},
+    {"Gufte2", Kind::Text, &ExtensionBlock::Lyrics2},
+    {"Gufte3", Kind::Text, &ExtensionBlock::Lyrics3},
+    {"Gufte4", Kind::Text, &ExtensionBlock::Lyrics4},
+    {"Gufte5", Kind::Text, &ExtensionBlock::Lyrics5},
+    {"Gufte6", Kind::Text, &ExtensionBlock::Lyrics6},
 };
 
 const Field* FieldNamed(std::string_view name) {

@@ -7,19 +7,25 @@ namespace ulvo {
 
 LyricsForm::LyricsForm(Document& doc, Platform& platform) : doc_(doc), platform_(platform) {}
 
+std::string LyricLineName(int line) { return line == 1 ? "Güfte" : std::to_string(line) + ". kıta"; }
+
 void LyricsForm::Open() {
   confirmed = false;
-  txtGufte = doc_.Extension.Lyrics;
+  for (int line = 1; line <= LyricLineCount; ++line) Line(line) = doc_.Extension.LyricLine(line);
 }
 
 bool LyricsForm::Confirm() {
-  if (const std::string message = UnstorableMessage("Güfte", txtGufte); !message.empty()) {
-    platform_.Message(message);
-    return false;
+  for (int line = 1; line <= LyricLineCount; ++line) {
+    if (const std::string message = UnstorableMessage(LyricLineName(line), Line(line)); !message.empty()) {
+      platform_.Message(message);
+      return false;
+    }
   }
-  if (txtGufte != doc_.Extension.Lyrics) {
-    doc_.Extension.Lyrics = txtGufte;
-    doc_.Modified = true;
+  for (int line = 1; line <= LyricLineCount; ++line) {
+    if (Line(line) != doc_.Extension.LyricLine(line)) {
+      doc_.Extension.LyricLine(line) = Line(line);
+      doc_.Modified = true;
+    }
   }
   confirmed = true;
   return true;

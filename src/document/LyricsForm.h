@@ -1,8 +1,10 @@
 #pragma once
-// The field of the "Güfte" dialog: one verse of lyrics, syllables in the
-// order of the notes (blanks between words, "-" between the syllables of a
-// word, "_" holds a syllable over the next note, "*" skips a note). The
-// window is the desktop program's; it calls Confirm on "Tamam".
+// The fields of the "Güfte" dialog: the lines of lyrics, the first one and
+// the verses under it, each with its syllables in the order of the notes
+// (blanks between words, "-" between the syllables of a word, "_" holds a
+// syllable over the next note, "*" skips a note). The window is the desktop
+// program's; it calls Confirm on "Tamam".
+#include <array>
 #include <string>
 
 #include "platform/Platform.h"
@@ -15,13 +17,16 @@ class LyricsForm {
  public:
   LyricsForm(Document& doc, Platform& platform);
 
-  std::u16string txtGufte;
+  std::u16string txtGufte;                                      // line 1
+  std::array<std::u16string, LyricLineCount - 1> txtKitalar;  // lines 2 … 6
+  // Line 1 … LyricLineCount of the fields.
+  std::u16string& Line(int line) { return line == 1 ? txtGufte : txtKitalar[static_cast<std::size_t>(line - 2)]; }
 
-  // Fills the field from the document.
+  // Fills the fields from the document.
   void Open();
-  // A verse with a character the file cannot hold shows a message and returns
-  // false (nothing stored); otherwise stores it, sets Modified when it
-  // changed, and returns true.
+  // A line with a character the file cannot hold shows a message naming it
+  // and returns false (nothing stored); otherwise stores every line, sets
+  // Modified when any changed, and returns true.
   bool Confirm();
   bool confirmed = false;
 
@@ -29,6 +34,10 @@ class LyricsForm {
   Document& doc_;
   Platform& platform_;
 };
+
+// The name of a lyric line in the dialog and its messages: "Güfte" for the
+// first, "2. kıta" … for the others.
+std::string LyricLineName(int line);
 
 // The "Güfte" command: the dialog, then a full redraw.
 void ChooseLyrics(Layout& L);

@@ -181,6 +181,7 @@ class Reader {
     }
     for (pugi::xml_node other = part.next_sibling("part"); other; other = other.next_sibling("part"))
       report_.Add("Yalnız ilk parti alındı; \"" + std::string(other.attribute("id").as_string()) + "\" alınmadı");
+    NumberVerses(part);
     for (pugi::xml_node measure : part.children("measure")) {
       Read(measure);
       if (!limits_.AddItems(measures_.back().items.size() + 1, measures_.back().number)) {
@@ -389,16 +390,52 @@ class Reader {
     }
   }
 
+  static std::string VerseNumber(pugi::xml_node lyric) {
+    const std::string number = lyric.attribute("number").as_string();
+    return number.empty() ? "1" : number;
+  }
+
+  // The lyric line of each verse number of the part: "1" … "6" their own
+  // line; other numbers (in their order) and names (in the order met) the
+  // lines left free, as far as there are any.
+  void NumberVerses(pugi::xml_node part) {
+    std::vector<std::pair<long, std::string>> numbered;
+    std::vector<std::string> named;
+    for (pugi::xml_node measure : part.children("measure"))
+      for (pugi::xml_node note : measure.children("note"))
+        for (pugi::xml_node lyric : note.children("lyric")) {
+          const std::string number = VerseNumber(lyric);
+          const bool whole = number.size() <= 9 && std::all_of(number.begin(), number.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
+          if (whole) numbered.emplace_back(std::stol(number), number);
+          else named.push_back(number);
+        }
+    std::sort(numbered.begin(), numbered.end());
+    std::vector<bool> taken(LyricLineCount + 1, false);
+    for (const auto& [value, number] : numbered)
+      if (value >= 1 && value <= LyricLineCount && number == std::to_string(value)) {
+        verseLines_.emplace(number, static_cast<int>(value));
+        taken[static_cast<std::size_t>(value)] = true;
+      }
+    int free = 1;
+    const auto give = [&](const std::string& number) {
+      if (verseLines_.count(number) != 0) return;
+      while (free <= LyricLineCount && taken[static_cast<std::size_t>(free)]) ++free;
+      verseLines_.emplace(number, free);
+      if (free <= LyricLineCount) taken[static_cast<std::size_t>(free)] = true;
+    };
+    for (const auto& [value, number] : numbered) give(number);
+    for (const std::string& number : named) give(number);
+  }
+
   void Lyric(pugi::xml_node note, SourceNote& n, const std::string& measure) {
     for (pugi::xml_node lyric : note.children("lyric")) {
-      std::string number = lyric.attribute("number").as_string();
-      if (number.empty()) number = "1";
-      if (verse_.empty()) verse_ = number;
-      if (number != verse_) {
-        report_.Add("Yalnız ilk kıta alındı; öteki kıtaların heceleri alınmadı", measure);
+      const auto line = verseLines_.find(VerseNumber(lyric));
+      if (line == verseLines_.end() || line->second > LyricLineCount) {
+        report_.Add("Yalnız ilk altı kıta alındı; öteki kıtaların heceleri alınmadı", measure);
         continue;
       }
-      SourceLyric& l = n.lyric;
+      SourceLyric& l = n.Lyric(line->second);
       pugi::xml_node extend = lyric.child("extend");
       const std::string_view extendType = extend.attribute("type").as_string();
       if (pugi::xml_node text = lyric.child("text")) {
@@ -551,7 +588,7 @@ class Reader {
   std::optional<TimeSignature> now_;  // the time in force
   std::optional<double> nowTempo_;    // the tempo in force
   std::string voice_;
-  std::string verse_;
+  std::map<std::string, int> verseLines_;  // lyric number: line 1, 2, …
 };
 
 }  // namespace

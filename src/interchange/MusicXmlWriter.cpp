@@ -220,7 +220,7 @@ class Writer {
 
   void Measures(pugi::xml_node part) {
     const std::vector<NoteMarks> marks = MarksOf(music_, doc_);
-    const std::vector<music::LyricSlot> lyrics = music::SplitLyrics(doc_.Extension.Lyrics);
+    const std::vector<std::vector<music::LyricSlot>> lyrics = music::SplitLyricLines(doc_.Extension);
     const std::vector<ExportMeasure> measures = ExportMeasures(music_);
     for (std::size_t m = 0; m < measures.size(); ++m) {
       const ExportMeasure& measure = measures[m];
@@ -346,7 +346,7 @@ class Writer {
   }
 
   void Note(pugi::xml_node measure, const Event& e, const NoteMarks& mark,
-            const std::vector<music::LyricSlot>& lyrics) {
+            const std::vector<std::vector<music::LyricSlot>>& lyrics) {
     pugi::xml_node note = measure.append_child("note");
     const bool rest = e.kind == EventKind::Rest;
     // "6?" is a rest the page leaves empty.
@@ -391,8 +391,9 @@ class Writer {
       beam.text().set(std::string(mark.beams[level]).c_str());
     }
     Notations(note, e, mark);
-    if (e.syllable >= 0 && e.syllable < static_cast<int>(lyrics.size()))
-      Lyric(note, lyrics, static_cast<std::size_t>(e.syllable));
+    for (std::size_t line = 0; line < lyrics.size(); ++line)
+      if (e.syllable >= 0 && e.syllable < static_cast<int>(lyrics[line].size()))
+        Lyric(note, lyrics[line], static_cast<std::size_t>(e.syllable), static_cast<int>(line + 1));
   }
 
   static void Notations(pugi::xml_node note, const Event& e, const NoteMarks& mark) {
@@ -414,11 +415,12 @@ class Writer {
     if (mark.tupletStop) add("tuplet").append_attribute("type") = "stop";
   }
 
-  static void Lyric(pugi::xml_node note, const std::vector<music::LyricSlot>& lyrics, std::size_t k) {
+  // Slot k of one line of lyrics, written as the line's numbered lyric.
+  static void Lyric(pugi::xml_node note, const std::vector<music::LyricSlot>& lyrics, std::size_t k, int number) {
     const music::LyricSlot& slot = lyrics[k];
     if (slot.kind == music::LyricSlot::Kind::Skipped) return;
     pugi::xml_node lyric = note.append_child("lyric");
-    lyric.append_attribute("number") = 1;
+    lyric.append_attribute("number") = number;
     if (slot.kind == music::LyricSlot::Kind::Held) {
       const bool last = k + 1 >= lyrics.size() || lyrics[k + 1].kind != music::LyricSlot::Kind::Held;
       lyric.append_child("extend").append_attribute("type") = last ? "stop" : "continue";
@@ -489,7 +491,9 @@ std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options, st
   const ExtensionBlock& block = doc.Extension;
   const std::pair<const char*, std::u16string ExtensionBlock::*> texts[] = {
       {"Baslik", &ExtensionBlock::Title}, {"Besteci", &ExtensionBlock::Composer}, {"Makam", &ExtensionBlock::Makam},
-      {"Usul", &ExtensionBlock::Usul},    {"Form", &ExtensionBlock::Form},        {"Gufte", &ExtensionBlock::Lyrics}};
+      {"Usul", &ExtensionBlock::Usul},    {"Form", &ExtensionBlock::Form},        {"Gufte", &ExtensionBlock::Lyrics},
+      {"Gufte2", &ExtensionBlock::Lyrics2}, {"Gufte3", &ExtensionBlock::Lyrics3}, {"Gufte4", &ExtensionBlock::Lyrics4},
+      {"Gufte5", &ExtensionBlock::Lyrics5}, {"Gufte6", &ExtensionBlock::Lyrics6}};
   if (std::none_of(std::begin(texts), std::end(texts), [&](const auto& t) { return holdsControl(block.*t.second); }))
     return Writer(doc, options).Text();
   Document clean = doc;

@@ -48,11 +48,12 @@ std::vector<Sound> Sounds(const music::Music& music, const std::vector<music::Pl
                           std::vector<SoundingMark>& marks) {
   std::vector<Sound> sounds;
   bool tieOpen = false;  // the last sound goes on into a tied note
-  for (const music::PlayedEvent& p : order) {
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const music::PlayedEvent& p = order[at];
     const music::Event& e = music.events[static_cast<std::size_t>(p.event)];
     const bool note = e.kind == music::EventKind::Note;
     if (!note && e.kind != music::EventKind::Rest) continue;
-    marks.push_back({p.tick, p.event, e.first, e.last});
+    marks.push_back({p.tick, p.event, e.first, e.last, static_cast<int>(at)});
     if (!note || e.sound <= 0) {
       tieOpen = false;
       continue;

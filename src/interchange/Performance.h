@@ -37,6 +37,8 @@ struct SoundingMark {
   int event = 0;  // index into Music::events
   int first = 0;  // its text positions, 1-based
   int last = 0;
+  int played = 0;     // its index in the played order
+  int lyricLine = 0;  // the lyric line it sings (music/SungLines.h), 0 for none
 };
 
 struct PlaySettings {

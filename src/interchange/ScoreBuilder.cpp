@@ -113,7 +113,7 @@ class Builder {
     Write();
     Groups();
     file.ScoreText = Text();
-    file.Extension.Lyrics = Verse();
+    for (int line = 1; line <= LyricLineCount; ++line) file.Extension.LyricLine(line) = Verse(line);
     file.Extension.Koma = KomaTable();
     return file;
   }
@@ -359,13 +359,14 @@ class Builder {
     return n.semitone ? music::TableValue(glyph) : w.spelling.komas;
   }
 
-  std::u16string Verse() {
+  // Lyric line 1 … LyricLineCount of the notes in the form of the block.
+  std::u16string Verse(int line) {
     std::u16string verse;
     bool any = false;
     bool holding = false;
     int skips = 0;
     for (const Written* w : slots_) {
-      const SourceLyric& lyric = NoteOf(*w).lyric;
+      const SourceLyric& lyric = NoteOf(*w).Lyric(line);
       const bool held = w->heldPiece || lyric.kind == SourceLyric::Kind::Held ||
                         (lyric.kind == SourceLyric::Kind::None && holding);
       if (lyric.kind == SourceLyric::Kind::Syllable && !w->heldPiece) {

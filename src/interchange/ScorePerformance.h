@@ -10,7 +10,8 @@
 namespace ulvo::interchange {
 
 // The performance of the music from event index `from` on (0: the start),
-// on General MIDI program `program`; `usul` adds the usul's percussion.
+// on General MIDI program `program`; `usul` adds the usul's percussion. Each
+// mark says which lyric line its note sings.
 Performance PerformDocument(const Document& doc, const music::Music& music, int from = 0, int program = 0,
                             bool usul = false);
 

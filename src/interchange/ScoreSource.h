@@ -3,6 +3,7 @@
 // score text: notes with their pitch in komas and their length, bars,
 // brackets and signs, the key, the time and the title block. ScoreBuilder
 // turns it into a .ulv score.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,7 +48,12 @@ struct SourceNote {
   bool tieStop = false;
   bool slurStart = false;
   bool slurStop = false;
-  SourceLyric lyric;
+  SourceLyric lyric;                                       // lyric line 1
+  std::array<SourceLyric, LyricLineCount - 1> laterLyrics;  // lines 2 … 6
+  SourceLyric& Lyric(int line) { return line == 1 ? lyric : laterLyrics[static_cast<std::size_t>(line - 2)]; }
+  const SourceLyric& Lyric(int line) const {
+    return line == 1 ? lyric : laterLyrics[static_cast<std::size_t>(line - 2)];
+  }
 };
 
 struct SourceItem {

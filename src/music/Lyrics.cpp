@@ -48,4 +48,10 @@ std::vector<LyricSlot> SplitLyrics(std::u16string_view verse) {
   return slots;
 }
 
+std::vector<std::vector<LyricSlot>> SplitLyricLines(const ExtensionBlock& block) {
+  std::vector<std::vector<LyricSlot>> lines;
+  for (int line = 1; line <= block.LyricLinesUsed(); ++line) lines.push_back(SplitLyrics(block.LyricLine(line)));
+  return lines;
+}
+
 }  // namespace ulvo::music

@@ -1,5 +1,5 @@
 #pragma once
-// One verse of lyrics (`Gufte`) split into the syllable slots of the notes
+// One line of lyrics (`Gufte`, `Gufte2` …) split into the syllable slots of the notes
 // (Event::syllable): blanks separate words, "-" the syllables of a word, "_"
 // holds the syllable before it over the next note, "*" leaves the next note
 // without a syllable. "Al-dan-ma dün-ya-nın" gives six slots: Al (begin),
@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "score/ExtensionBlock.h"
 
 namespace ulvo::music {
 
@@ -31,5 +33,8 @@ struct LyricSlot {
 // note have no note. Two syllables belong to one word when a "-" stands
 // between them; a "_" before any syllable holds nothing and is a skip.
 std::vector<LyricSlot> SplitLyrics(std::u16string_view verse);
+
+// Every lyric line of the block split, line 1 first, up to the last one used.
+std::vector<std::vector<LyricSlot>> SplitLyricLines(const ExtensionBlock& block);
 
 }  // namespace ulvo::music

@@ -63,14 +63,14 @@ else fail "failed save: status $status, err '$err'"; fi
 # an opened file keeps its own, and an option that changes one marks the score
 # modified.
 run type --title "Aldanma Dünyanın" --makam Uşşak --tempo 120 --no-page-limit --lyrics "Al-dan-ma" \
-  --composer "Hacı Arif Bey" --save "$work/piece.ulv" -- S
-if [ "$status" -eq 0 ] && [ "$(od -An -c "$work/piece.ulv" | tr -s ' ')" = "$(printf -- '-1 \r\n 4 \r\n 4 \r\n4S\r\nUlvo-Ek 1\r\nBaslik=Aldanma D\374nyan\375n\r\nBesteci=Hac\375 Arif Bey\r\nMakam=U\376\376ak\r\nTempo=120\r\nSayfa=serbest\r\nGufte=Al-dan-ma\r\n' | od -An -c | tr -s ' ')" ]; then ok
+  --lyrics3 "üç" --composer "Hacı Arif Bey" --save "$work/piece.ulv" -- S
+if [ "$status" -eq 0 ] && [ "$(od -An -c "$work/piece.ulv" | tr -s ' ')" = "$(printf -- '-1 \r\n 4 \r\n 4 \r\n4S\r\nUlvo-Ek 1\r\nBaslik=Aldanma D\374nyan\375n\r\nBesteci=Hac\375 Arif Bey\r\nMakam=U\376\376ak\r\nTempo=120\r\nSayfa=serbest\r\nGufte=Al-dan-ma\r\nGufte3=\374\347\r\n' | od -An -c | tr -s ' ')" ]; then ok
 else fail "piece values saved: status $status, err '$err'"; fi
 run type "$work/piece.ulv" --cursor 2 --save "$work/same.ulv" -- Left
 if has_line "modified 0" && cmp -s "$work/piece.ulv" "$work/same.ulv"; then ok; else fail "opened values kept"; fi
 run type "$work/piece.ulv" --usul Aksak --tempo 80 --save "$work/more.ulv" -- Left
 if has_line "modified 1" && grep -q $'^Usul=Aksak\r$' "$work/more.ulv" && ! grep -q Tempo "$work/more.ulv" \
-  && [ "$(grep -c = "$work/more.ulv")" -eq 6 ]; then ok
+  && [ "$(grep -c = "$work/more.ulv")" -eq 7 ]; then ok
 else fail "an option changes one value: $(cat "$work/more.ulv")"; fi
 printf -- '-1 \r\n 4 \r\n 4 \r\n4S\r\nUlvo-Ek 1\r\nTempo=500\r\n' >"$work/bad-block.ulv"
 run type "$work/bad-block.ulv" -- S

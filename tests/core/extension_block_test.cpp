@@ -45,7 +45,9 @@ ExtensionBlock EveryValue() {
   b.Makam = u"Uşşak";
   b.Composer = u"Hacı Arif Bey";
   b.Title = u"Aldanma = dünyanın ";  // "=" and blanks belong to the value
-  b.Unknown = {{"Gufte2", "ikinci k\xFD" "ta"}, {"Renk", "mavi"}};
+  b.Lyrics6 = u"al-tın-cı";  // the verses in their order, with gaps between them
+  b.Lyrics2 = u"i-kin-ci kı-ta";
+  b.Unknown = {{"Gufte7", "yedi"}, {"Renk", "mavi"}};
   return b;
 }
 
@@ -58,7 +60,8 @@ TEST(ExtensionBlock, WritesOnlyWhatDiffersInTheWrittenOrder) {
       {"every value, Windows-1254 bytes", EveryValue(),
        "Ulvo-Ek 1\r\nBaslik=Aldanma = d\xFCnyan\xFDn \r\nBesteci=Hac\xFD Arif Bey\r\nMakam=U\xFE\xFE" "ak\r\n"
        "Usul=Aksak\r\nForm=\xDE" "ark\xFD\r\nTempo=120\r\nSayfa=serbest\r\nKoma=-T:-2 #f:+5\r\nAhenk=-4\r\n"
-       "Gufte=Al-dan-ma d\xFCn-ya-n\xFDn\r\nGufte2=ikinci k\xFDta\r\nRenk=mavi\r\n"},
+       "Gufte=Al-dan-ma d\xFCn-ya-n\xFDn\r\nGufte2=i-kin-ci k\xFD-ta\r\nGufte6=al-t\xFDn-c\xFD\r\n"
+       "Gufte7=yedi\r\nRenk=mavi\r\n"},
       {"defaults and empty values are not written",
        [] {
          ExtensionBlock b;
@@ -154,6 +157,7 @@ TEST(ExtensionBlock, RefusesAWrongBlockNamingItsLine) {
       {"Ulvo-Ek 1\r\nKoma=-T:2\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nKoma=-T:+10\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nBaslik=a\x81\r\n", "6. satır"},
+      {"Ulvo-Ek 1\r\nGufte=a\r\nGufte3=b\x81\r\n", "7. satır: Gufte3 değerinde"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.after);

@@ -113,6 +113,31 @@ TEST_F(PieceForms, LyricsStoreOneVerseAndRefuseWhatTheFileCannotHold) {
   EXPECT_FALSE(doc.Modified);
 }
 
+TEST_F(PieceForms, TheVersesStoreTogetherAndAWrongOneIsNamedAndStoresNone) {
+  doc.Extension.Lyrics2 = u"eski";
+  LyricsForm form(doc, platform);
+  form.Open();
+  EXPECT_EQ(form.Line(2), u"eski");
+  form.txtGufte = u"a b";
+  form.Line(2) = u"";
+  form.Line(6) = u"al-tı \u2740";
+  EXPECT_FALSE(form.Confirm());
+  EXPECT_EQ(platform.shown.back(),
+            "6. kıta alanındaki \"\u2740\" (U+2740) karakteri dosyaya yazılamaz: Windows-1254 kod sayfasında yok.");
+  EXPECT_EQ(doc.Extension.Lyrics2, u"eski");
+  EXPECT_EQ(doc.Extension.Lyrics, u"");
+  EXPECT_FALSE(doc.Modified);
+  form.Line(6) = u"al-tı";
+  ASSERT_TRUE(form.Confirm());
+  EXPECT_EQ(doc.Extension.Lyrics, u"a b");
+  EXPECT_EQ(doc.Extension.Lyrics2, u"");
+  EXPECT_EQ(doc.Extension.Lyrics6, u"al-tı");
+  EXPECT_TRUE(doc.Modified);
+  doc.Modified = false;
+  ASSERT_TRUE(form.Confirm());  // nothing changed: not modified
+  EXPECT_FALSE(doc.Modified);
+}
+
 TEST_F(PieceForms, PageLimitOffAndOnMarksModifiedAndRefusesToCutTheScore) {
   EXPECT_TRUE(SetPageLimit(doc, platform, false, false));
   EXPECT_FALSE(doc.Extension.PageLimit);

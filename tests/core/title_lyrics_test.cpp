@@ -185,5 +185,29 @@ TEST(Lyrics, ASyllableThatWouldRunIntoTheOneBeforeMovesRightUpToTheStaffEnd) {
   }
 }
 
+TEST(Lyrics, EachFurtherVerseIsARowBelowTheOneBeforeAndAnEmptyVerseKeepsItsRow) {
+  TestPage page;
+  page.doc.Extension.Lyrics = u"bir-in-ci";
+  page.doc.Extension.Lyrics2 = u"i-ki";
+  page.doc.Extension.Lyrics4 = u"* dört";  // the third is empty
+  page.Set(u"4S4L4T");
+  DrawScore(page.layout);
+  std::vector<std::pair<std::u16string, float>> rows;
+  for (const DrawCall* c : Texts(page.screen))
+    if (c->fontSize == 8 && c->text != u"-") rows.emplace_back(c->text, c->y1);
+  const float first = 2400 - 230;
+  EXPECT_EQ(rows, (std::vector<std::pair<std::u16string, float>>{{u"bir", first},
+                                                                 {u"in", first},
+                                                                 {u"ci", first},
+                                                                 {u"i", first + 200},
+                                                                 {u"ki", first + 200},
+                                                                 {u"dört", first + 600}}));
+  // Each under its own note, as line 1 is.
+  const DrawCall* ki = TextCall(page.screen, u"ki");
+  const DrawCall* in = TextCall(page.screen, u"in");
+  ASSERT_TRUE(ki && in);
+  EXPECT_FLOAT_EQ(ki->x1 + font::TextWidth(u"ki", 8) / 2, in->x1 + font::TextWidth(u"in", 8) / 2);
+}
+
 }  // namespace
 }  // namespace ulvo::testing

@@ -63,18 +63,34 @@ TEST(Import, WhatTheTextCannotHoldIsReportedWithItsMeasures) {
   EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "4m4Y/[§3/4\"]4r4m4f/4s");  // the change of time as a mark
   EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
   EXPECT_EQ(U16ToUtf8(read.file.Extension.Title), "Saba (Peşrev) ?");
+  EXPECT_EQ(U16ToUtf8(read.file.Extension.Lyrics2 + u"|" + read.file.Extension.Lyrics6), "***ba|***f");  // verse 7 is not
   EXPECT_EQ(read.report, (std::vector<std::string>{
                              "Yalnız ilk parti alındı; \"P2\" alınmadı.",
                              "Akorlar en üst notalarına indirildi: ölçü 1.",
                              "Yalnız ilk ses alındı; öteki seslerin notaları alınmadı: ölçü 1.",
                              "Parça ortasındaki donanım değişikliği alınmadı: ölçü 2.",
                              "Üçleme dışındaki çoklemeler düz süreleriyle yazıldı: ölçü 2.",
-                             "Yalnız ilk kıta alındı; öteki kıtaların heceleri alınmadı: ölçü 2.",
+                             "Yalnız ilk altı kıta alındı; öteki kıtaların heceleri alınmadı: ölçü 2.",
                              "Ulvo'da işareti olmayan süslemeler alınmadı (trill-mark): ölçü 2.",
                              "Ulvo'nun yazamadığı ölçü sayısı (120/8) alınmadı: ölçü 3.",
                              "Windows-1254'ün tutamadığı karakterler \"?\" oldu: ölçü 2.",
                              "Portenin dışındaki notalar oktav kaydırılarak yazıldı: ölçü 1.",
                          }));
+}
+
+// Verse numbers 1 … 6 keep their lines; other numbers, then names, take
+// the lines left free.
+TEST(Import, VerseNumbersGoToTheirLinesAndOthersToTheFreeOnes) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\">"
+      "<note><pitch><step>G</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type>"
+      "<lyric number=\"nakarat\"><text>z</text></lyric><lyric number=\"2\"><text>y</text></lyric>"
+      "<lyric number=\"10\"><text>x</text></lyric></note></measure></part></score-partwise>";
+  const ScoreReading read = Import(xml, ScoreFormat::MusicXml);
+  ASSERT_TRUE(read.imported);
+  const ExtensionBlock& b = read.file.Extension;
+  EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2 + u"|" + b.Lyrics3 + u"|" + b.Lyrics4), "x|y|z|");
+  EXPECT_TRUE(read.report.empty());
 }
 
 // Measures numbered "9-0", "10-0" by the program that wrote the file are

@@ -1,7 +1,7 @@
 // A score exported as MusicXML (plain and compressed) imports back to the
 // same text and block: every accidental and Koma value, the key, bars,
-// repeats and endings, groups, grace notes, rests, signs, brackets, lyrics
-// and the title block. The texts are written as an import writes them: the
+// repeats and endings, groups, grace notes, rests, signs, brackets, every
+// line of lyrics and the title block. The texts are written as an import writes them: the
 // key's Koma entries first, "(" before an accidental, "*" right after a
 // syllable.
 #include <gtest/gtest.h>
@@ -55,6 +55,13 @@ TEST(RoundTrip, ExportedScoresImportBackToTheSameText) {
       {"a bracket text, signs", Doc(u"4S[Nakarat\"4L«4T]»4d©4r/")},
       {"empty measures and a bar first", Doc(u"/4S//4L")},
       {"lyrics with held and skipped notes", Doc(u"4S4L4T4d/4r4m4f/", {}, Block({}, u"Al-dan_ ma* dün-ya"))},
+      {"verses: the second under the repeat alone, the sixth after empty ones",
+       Doc(u"{4S4L4T}4d/", {}, [] {
+         ExtensionBlock block = Block({}, u"a-bi ci di");
+         block.Lyrics2 = u"e f_";
+         block.Lyrics6 = u"**h";
+         return block;
+       }())},
       {"the title block", Doc(u"4S4L/", {}, TitleBlock())},
       {"changes of time, usul and tempo", Doc(u"4S4S4S4S/[§9/8 Aksak =120\"]8S8S8S8S8S8S8S8S8S/[§4/4\"]2S2S!")},
       {"notes from F3 to G6", Doc(u"8Q8X8Y8Z8D8R8M8F/8S8L8T8d8r8m8f8s/8l8t8u8v8w8q8x/")},

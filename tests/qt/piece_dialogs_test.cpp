@@ -84,6 +84,21 @@ TEST_F(PieceDialogs, GufteRefusesWhatTheFileCannotHoldAndVazgecStoresNothing) {
   EXPECT_FALSE(doc.Modified);
 }
 
+TEST_F(PieceDialogs, GufteShowsAndStoresEveryVerse) {
+  doc.Extension.Lyrics3 = u"üç";
+  LyricsForm form(doc, platform);
+  form.Open();
+  LyricsDialog dialog(form);
+  dialog.show();
+  EXPECT_EQ(dialog.txtKitalar[1]->text(), QStringLiteral("üç"));
+  dialog.txtKitalar[0]->setText(QStringLiteral("i-ki"));
+  dialog.cmdTamam->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(doc.Extension.Lyrics2, u"i-ki");
+  EXPECT_EQ(doc.Extension.Lyrics3, u"üç");
+  EXPECT_TRUE(doc.Modified);
+}
+
 TEST(PageLimitItem, TheCheckMarkFollowsTheDocumentThroughSaveOpenAndNew) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("eser.ulv"));

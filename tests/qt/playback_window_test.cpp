@@ -1,11 +1,12 @@
 // Playing the score in the editor window: F5 starts and stops, the cursor
-// follows the note that sounds, a player that cannot sound says why, and the
+// follows the note that sounds, the status line the verse that is sung, a player that cannot sound says why, and the
 // instrument is kept between runs. FluidSynth's file driver stands in for a
 // sound card.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -74,6 +75,22 @@ TEST_F(PlaybackWindowTest, PlaysFromTheNoteRightOfTheCursor) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.playback().player()->SoundingPosition() > 0; }, 10000));
   EXPECT_EQ(window.playback().player()->SoundingPosition(), 5);  // "4T", never "4S" before the cursor
   F5();
+}
+
+TEST_F(PlaybackWindowTest, TheSecondTimeThroughARepeatShowsTheSecondVerse) {
+  PlayInto(dir.filePath(QStringLiteral("out.raw")));
+  Type(QStringLiteral("{4S4L}"));
+  window.document().Extension.Lyrics = u"a b";
+  window.document().Extension.Lyrics2 = u"c d";
+  auto* sung = window.findChild<QLabel*>(QStringLiteral("statusSung"));
+  ASSERT_NE(sung, nullptr);
+  EXPECT_FALSE(sung->isVisible());
+  F5();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sung->text() == u"1. kıta: a"_qs; }, 10000)) << sung->text().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sung->text() == u"2. kıta: c"_qs; }, 10000)) << sung->text().toStdString();
+  EXPECT_TRUE(sung->isVisible());
+  F5();
+  EXPECT_FALSE(sung->isVisible());
 }
 
 TEST_F(PlaybackWindowTest, AMachineWithoutSoundGetsAMessage) {
