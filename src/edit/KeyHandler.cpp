@@ -11,6 +11,7 @@
 #include "edit/Editor.h"
 #include "edit/Refusals.h"
 #include "score/TokenSteps.h"
+#include "walk/MarkDrawing.h"
 
 namespace ulvo {
 
@@ -18,6 +19,14 @@ namespace {
 
 // x of the first slot of every system.
 float FirstSlotX(const Document& d) { return page::FirstSlotX(d.KeySignature.Count()); }
+
+// Whether the token ending at position p takes a slot on the page: every
+// token but the zero-width ones, and a change of time signature among the
+// bracket texts.
+bool TakesASlotHere(std::u16string_view text, int p) {
+  const char16_t c = p >= 1 && p <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(p - 1)] : NoChar;
+  return !IsZeroWidth(c) || (c == BracketTextEnd && MeterMarkEndsAt(text, p));
+}
 
 }  // namespace
 
@@ -57,7 +66,7 @@ void Editor::TusSola(int) {
   int p = d.CursorPos;
   BirAdimSola(d.ScoreText, p);
   DrawCaret(L);  // erases
-  if (!IsZeroWidth(d.At(d.CursorPos))) {
+  if (TakesASlotHere(d.ScoreText, d.CursorPos)) {
     float& x = L.caret.CaretX;
     const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
     if (OnFirstSystem(L.caret) || c > 0) {
@@ -80,7 +89,7 @@ void Editor::TusSaga(int length) {
   }
   DrawCaret(L);  // erases
   BirAdimSaga(d.ScoreText, d.CursorPos);
-  if (!IsZeroWidth(d.At(d.CursorPos))) {
+  if (TakesASlotHere(d.ScoreText, d.CursorPos)) {
     float& x = L.caret.CaretX;
     if (x < page::BreakX) {
       x += page::StepWidth;

@@ -1,6 +1,10 @@
 #include "render/Layout.h"
 
+#include <algorithm>
+
 namespace ulvo {
+
+bool WalkState::TakesMarkSlot(int quote) const { return std::binary_search(MarkSlots.begin(), MarkSlots.end(), quote); }
 
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;
