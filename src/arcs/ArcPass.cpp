@@ -57,7 +57,7 @@ void ArcPass(Layout& L) {
     BirAdimSaga(text, p);
     const char16_t c = L.doc.At(p);
     if (IsBracketOpening(L.doc, from)) {
-      if (walk.TakesMarkSlot(p)) Ilerle(L);  // a change of time signature
+      for (int k = walk.MarkSlotsAt(p); k > 0; --k) Ilerle(L);  // a change of time signature
       continue;
     }
     if (c == GroupOpen) {
@@ -96,9 +96,9 @@ ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int st
       u += UnitsPerSlot;
     } else if (c == BracketOpen) {
       // Over the bracket text to its closing quote; a change of time
-      // signature takes a slot.
+      // signature takes its slots.
       while (i < end && CharAt(text, i) != BracketTextEnd) ++i;
-      if (walk.TakesMarkSlot(i)) u += UnitsPerSlot;
+      u += UnitsPerSlot * walk.MarkSlotsAt(i);
     }
   }
   a.ArcNoteCount = static_cast<int>(a.ArcNoteX.size());

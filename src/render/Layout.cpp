@@ -4,7 +4,10 @@
 
 namespace ulvo {
 
-bool WalkState::TakesMarkSlot(int quote) const { return std::binary_search(MarkSlots.begin(), MarkSlots.end(), quote); }
+int WalkState::MarkSlotsAt(int quote) const {
+  const auto range = std::equal_range(MarkSlots.begin(), MarkSlots.end(), quote);
+  return static_cast<int>(range.second - range.first);
+}
 
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;

@@ -69,11 +69,13 @@ struct WalkState {
   std::vector<Caret> CaretPlaces;
   std::vector<SystemPlace> Systems;  // every system the walk began, in page order
   char16_t Duration = u'4';          // the last duration digit met (the one in force)
-  // The closing quotes of the marks that take a slot of their own (a change
-  // of time signature), in text order, for the passes after the walk.
+  // The closing quote of a mark once for each slot it takes (a change of
+  // time signature: one, two for a number of two digits), in text order, for
+  // the passes after the walk.
   std::vector<int> MarkSlots;
-  // Where the text of the last mark above the staff ends, so that the next
-  // one on the same system starts after it.
+  // From where to where the text of the last mark above the staff reaches,
+  // and its system, so that the next one there keeps clear of it.
+  float MarkTextLeft = 0;
   float MarkTextRight = 0;
   float MarkTextY = -1;
   int MarkTextPage = 0;
@@ -96,7 +98,7 @@ struct WalkState {
       Systems.push_back({pen.Page, pen.PenY});
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
-  bool TakesMarkSlot(int quote) const;
+  int MarkSlotsAt(int quote) const;
   // Whether the pending "(" stands on the pen's system.
   bool GroupOnSystemOf(const Pen& pen) const { return GroupStartY == pen.PenY && GroupStartPage == pen.Page; }
 };

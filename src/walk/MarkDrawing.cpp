@@ -14,9 +14,12 @@ namespace {
 
 constexpr float WordsFontSize = 9;     // the usul's name, the tempo, a jump
 constexpr float SectionFontSize = 10;  // a section's name in its box
-constexpr float TextTop = page::BracketTextAbove;  // where a bracket text stands
+constexpr float TextTop = 1250;  // a little over a bracket text: clear of the stems
 constexpr float Gap = 120;      // between two texts above the staff
 constexpr float BoxPadding = 60;  // around a section's name
+
+// A time signature with a number of two digits takes two slots.
+bool Wide(const TimeSignature& time) { return time.Beats > 9 || time.BeatUnit > 9; }
 
 std::u16string_view Trimmed(std::u16string_view s) {
   while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
@@ -48,16 +51,25 @@ class KeptAttributes {
 };
 
 // The left end of a text of the given width above the staff that would start
-// at x: after the text of the mark before it on the same system, and inside
-// the staff's right end, so that two marks at one place stay legible and a
-// mark at the end of a system stays on the page. The text's right end is
-// noted for the next mark.
+// at x: inside the staff's right end, so that a mark at the end of a system
+// stays on the page, and clear of the text of the mark before it on the
+// same system: after it, or where that runs past the staff's end, before it.
+// Two marks at one place stay legible. The extent is noted for the next.
 float PlaceAbove(Layout& L, float x, float width) {
   WalkState& w = L.walk;
-  if (w.MarkTextPage == L.pen.Page && w.MarkTextY == L.pen.PenY) x = std::max(x, w.MarkTextRight + Gap);
   x = std::max(page::StaffLeft, std::min(x, page::StaffRight - width));
-  w.MarkTextPage = L.pen.Page;
-  w.MarkTextY = L.pen.PenY;
+  if (w.MarkTextPage != L.pen.Page || w.MarkTextY != L.pen.PenY) {
+    w.MarkTextPage = L.pen.Page;
+    w.MarkTextY = L.pen.PenY;
+    w.MarkTextLeft = x;
+    w.MarkTextRight = x + width;
+    return x;
+  }
+  if (x < w.MarkTextRight + Gap && x + width + Gap > w.MarkTextLeft) {
+    x = w.MarkTextRight + Gap;
+    if (x + width > page::StaffRight) x = std::max(page::StaffLeft, w.MarkTextLeft - Gap - width);
+  }
+  w.MarkTextLeft = x;
   w.MarkTextRight = x + width;
   return x;
 }
@@ -72,7 +84,7 @@ void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view te
 // A small note of the beat unit with its base at the words' base line:
 // filled below the half, a stem above the whole, a flag for each halving
 // past the quarter. Returns its width.
-constexpr float FigureWidth = 150;
+constexpr float FigureWidth = 200;
 void TempoFigure(Layout& L, int unit, float x, float base) {
   DrawTarget& t = L.target();
   const float cx = x + 40;
@@ -110,13 +122,21 @@ void MeterWords(Layout& L, const music::ScoreMark& mark, float left) {
   PrintAt(t, figure + FigureWidth, top, WordsFontSize, tempo);
 }
 
+// The numbers in a slot of their own, as the opening time signature stands;
+// numbers of two digits in two slots, centred between them.
 void DrawMeter(Layout& L, const music::ScoreMark& mark, int quote) {
   Ilerle(L);
   L.walk.MarkSlots.push_back(quote);
+  const bool wide = Wide(mark.time);
+  const float shift = wide ? 60.0f : 0.0f;
+  L.pen.PenX += shift;
   DrawTimeNumbers(L, mark.time);
-  const bool wide = mark.time.Beats > 9 || mark.time.BeatUnit > 9;
   const float left = L.pen.PenX - (wide ? 120.0f : 60.0f) + font::TextWidth(u" ", page::TimeFontSize);
   MeterWords(L, mark, left);
+  L.pen.PenX -= shift;
+  if (!wide) return;
+  Ilerle(L);
+  L.walk.MarkSlots.push_back(quote);
 }
 
 void DrawSection(Layout& L, std::u16string_view name, float x) {
@@ -145,15 +165,16 @@ std::optional<music::ScoreMark> MarkOpenedAt(std::u16string_view text, int open)
   return mark;
 }
 
-bool MeterMarkEndsAt(std::u16string_view text, int quote) {
+int MarkSlotsEndingAt(std::u16string_view text, int quote) {
   if (quote < 2 || quote > static_cast<int>(text.size()) || text[static_cast<std::size_t>(quote - 1)] != BracketTextEnd)
-    return false;
+    return 0;
   int open = quote - 1;
   while (open >= 1 && text[static_cast<std::size_t>(open - 1)] != BracketOpen &&
          text[static_cast<std::size_t>(open - 1)] != BracketTextEnd)
     --open;
   const std::optional<music::ScoreMark> mark = MarkOpenedAt(text, open);
-  return mark && mark->kind == music::MarkKind::Meter;
+  if (!mark || mark->kind != music::MarkKind::Meter) return 0;
+  return Wide(mark->time) ? 2 : 1;
 }
 
 void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start, int quote) {

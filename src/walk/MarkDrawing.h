@@ -18,9 +18,10 @@ namespace ulvo {
 // something, and "]" follows its quote at once. None for an ordinary bracket
 // text and for a mark still being typed.
 std::optional<music::ScoreMark> MarkOpenedAt(std::u16string_view text, int open);
-// Whether the token ending with the quote at position quote is a change of
-// time signature drawn as a mark: it takes a slot, as a note does.
-bool MeterMarkEndsAt(std::u16string_view text, int quote);
+// The slots the token ending with the quote at position quote takes on the
+// page: a change of time signature drawn as a mark takes one, as a note
+// does, or two when a number has two digits; other bracket texts none.
+int MarkSlotsEndingAt(std::u16string_view text, int quote);
 // Draws the mark whose "[" the walk met at start and whose quote stands at
 // position quote; a change of time signature first moves the pen one slot on.
 void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start, int quote);

@@ -56,8 +56,9 @@ TEST(ScoreMarkDrawing, AChangeOfTimeIsDrawnAsATimeSignatureWithTheUsulAndTempoAb
       return c.kind == DrawCall::Kind::Line && c.y1 == 2400 - 1260 && c.y2 == 2400 - 960;
     });
     EXPECT_EQ(withText.begin() + common, bracketLine);
-    // The bar line of "/" stands at slot 3 (x 1920); the signature takes the next slot.
-    const float slot = 1920 + 240;
+    // The bar line of "/" stands at slot 3 (x 1920); a signature with a
+    // number of two digits takes the next two, centred between them.
+    const float slot = 1920 + 240 + 60;
     const DrawCall* upper = TextCall(withMark, u" 10");
     const DrawCall* lower = TextCall(withMark, u" 8");
     ASSERT_TRUE(upper && lower);
@@ -69,16 +70,16 @@ TEST(ScoreMarkDrawing, AChangeOfTimeIsDrawnAsATimeSignatureWithTheUsulAndTempoAb
     const DrawCall* name = TextCall(withMark, u"Aksaksemai");
     const DrawCall* tempo = TextCall(withMark, u"= 120");
     ASSERT_TRUE(name && tempo);
-    EXPECT_EQ(name->y1, 2400 - 1200);
+    EXPECT_EQ(name->y1, 2400 - 1250);
     EXPECT_NEAR(name->x1, upper->x1 + font::TextWidth(u" ", 11), 0.01);
     EXPECT_GT(tempo->x1, name->x1 + font::TextWidth(u"Aksaksemai", 9));
     EXPECT_EQ(TextCall(withMark, u"§10/8 Aksaksemai =120"), nullptr);
-    // The eighths after it are one slot further on than after a bracket text.
+    // The eighths after it are two slots further on than after a bracket text.
     const std::vector<float> marked = HeadXs(withMark);
     const std::vector<float> texted = HeadXs(withText);
     ASSERT_EQ(marked.size(), 4u);
     ASSERT_EQ(texted.size(), 4u);
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(marked[k], texted[k] + (k < 2 ? 0 : 240)) << k;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(marked[k], texted[k] + (k < 2 ? 0 : 480)) << k;
   }
 }
 
@@ -104,17 +105,17 @@ TEST(ScoreMarkDrawing, ASectionMarkIsItsNameInABoxAboveTheStaffAndTakesNoSlot) {
 
 TEST(ScoreMarkDrawing, TheArrowsAndArcsCountTheSlotOfAChangeOfTime) {
   TestPage page;
-  const std::u16string text = u"(4S[§6/8 Yürüksemai\"]4L)4T";
+  const std::u16string text = u"(4S[§6/8 Yürüksemai\"]4L)[§12/8\"]4T";
   page.Set(text, 0);
   DrawScore(page.layout);
   const PageLayout laid = LayOut(page.doc, {});
   Editor editor(page.layout);
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < 8; ++k) {
     PressKey(editor, "Right");
     const Caret& expected = laid.walk.CaretPlaces[static_cast<std::size_t>(page.doc.CursorPos)];
     EXPECT_EQ(page.layout.caret.CaretX, expected.CaretX) << page.doc.CursorPos;
   }
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < 8; ++k) {
     PressKey(editor, "Left");
     const Caret& expected = laid.walk.CaretPlaces[static_cast<std::size_t>(page.doc.CursorPos)];
     EXPECT_EQ(page.layout.caret.CaretX, expected.CaretX) << page.doc.CursorPos;
@@ -129,6 +130,7 @@ TEST(ScoreMarkDrawing, TheArrowsAndArcsCountTheSlotOfAChangeOfTime) {
   const std::vector<DrawCall> overMark = arcs(u"(4S[§6/8\"]4L)4T");
   ASSERT_FALSE(overMark.empty());
   EXPECT_EQ(overMark, arcs(u"(4S@4L)4T"));
+  EXPECT_EQ(arcs(u"(4S[§12/8\"]4L)4T"), arcs(u"(4S@@4L)4T"));
 }
 
 struct SectionPlatform : RecordingPlatform {
