@@ -3,6 +3,7 @@
 #include "app/TransposeDialog.h"
 #include "interchange/Transposing.h"
 #include "app/UsulChangeDialog.h"
+#include "document/SectionMarkForm.h"
 
 #include "interchange/OpenScore.h"
 #include "walk/DrawScore.h"
@@ -147,6 +148,10 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBPerde") return redraw(&ChooseTuning);
   if (name == "mnuGCal") return [this] { TogglePlayback(); };
   if (name == "mnuBUsul") return [this] { InsertUsulChange(); };
+  if (name == "mnuBBolum") return [this] {
+    if (const std::optional<std::u16string> mark = AskSectionMark(*layout_)) editor_->Paste(*mark);
+    ShowPage();
+  };
   if (name == "mnuYYardim") return [&L] { L.platform.ShowHelp(); };
   if (name == "mnuYBilgi") return [&L] { L.platform.ShowAbout(); };
   return ViewCommand(name);

@@ -52,6 +52,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuBEgim", "&Egim", "Ctrl+E"},
            {"mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
            {"mnuBUsul", "&Usul değişimi…", ""},
+           {"mnuBBolum", "Bölüm &işareti…", ""},
            {"mnuB_1", "-", ""},
            {"mnuBEser", "Eser &bilgileri", ""},
            {"mnuBGufte", "&Güfte", ""},

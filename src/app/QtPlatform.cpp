@@ -12,6 +12,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/LyricsDialog.h"
+#include "app/SectionMarkDialog.h"
 #include "app/MainWindow.h"
 #include "app/PieceInfoDialog.h"
 #include "app/TuningDialog.h"
@@ -178,6 +179,11 @@ void QtPlatform::ShowTuningDialog(TuningForm& form) {
 
 void QtPlatform::ShowLyricsDialog(LyricsForm& form) {
   LyricsDialog dialog(form, Owner());
+  Run(dialog);
+}
+
+void QtPlatform::ShowSectionMarkDialog(SectionMarkForm& form) {
+  SectionMarkDialog dialog(form, Owner());
   Run(dialog);
 }
 

@@ -42,6 +42,7 @@ class QtPlatform : public Platform {
   void ShowPieceInfoDialog(PieceInfoForm& form) override;
   void ShowTuningDialog(TuningForm& form) override;
   void ShowLyricsDialog(LyricsForm& form) override;
+  void ShowSectionMarkDialog(SectionMarkForm& form) override;
 
   void FollowCaret(float caretY) override;
   void ScrollToTop() override;

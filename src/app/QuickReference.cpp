@@ -190,6 +190,11 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
                                                      "bir peşrevin dördüncü hanesinden önce 6/8, Yürüksemai, 160 "
                                                      "girilince metne [§6/8 Yürüksemai =160\"] yazılır ve sonraki "
                                                      "ölçüler 6/8 sayılır; bu işaret elle de yazılabilir"},
+           {u"§", "Bicim/Veriler → Bölüm işareti…", "imlecin yerine bir bölüm adı koyar (1.–4. Hane, Teslim, "
+                                                    "Mülâzime, Zemin, Nakarat, Meyan, Aranağme, Saz, Karar ya da "
+                                                    "başka bir ad); metne [§Teslim\"] yazılır ve ad portenin "
+                                                    "üstünde çerçeve içinde basılır. Usul değişimi portede ölçü "
+                                                    "rakamlarıyla, usulün adı ve tempo üstünde gösterilir"},
            {u"", "Görünüm → Usul çal", "açıkken çalarken usul de vurulur: düm pes, tek tiz davulda, her usul "
                                       "döngüsünde bir kez, usul değişince baştan; seçim saklanır"},
            {u"", "ölçü denetimi", "süreleri ölçüyü tutmayan ölçü (süs notaları sayılmaz; baştaki eksik ölçü ile "

@@ -56,7 +56,10 @@ void ArcPass(Layout& L) {
     const int from = p;
     BirAdimSaga(text, p);
     const char16_t c = L.doc.At(p);
-    if (IsBracketOpening(L.doc, from)) continue;
+    if (IsBracketOpening(L.doc, from)) {
+      for (int k = walk.MarkSlotsAt(p); k > 0; --k) Ilerle(L);  // a change of time signature
+      continue;
+    }
     if (c == GroupOpen) {
       KeepGroupOffMargin(L);  // where the walk broke the line
       walk.GroupStartIndex = p;
@@ -92,8 +95,10 @@ ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int st
     } else if (!IsDurationDigit(c) && !IsGroupSymbol(c) && c != BeamBreak) {
       u += UnitsPerSlot;
     } else if (c == BracketOpen) {
-      // Over the bracket text to its closing quote.
+      // Over the bracket text to its closing quote; a change of time
+      // signature takes its slots.
       while (i < end && CharAt(text, i) != BracketTextEnd) ++i;
+      u += UnitsPerSlot * walk.MarkSlotsAt(i);
     }
   }
   a.ArcNoteCount = static_cast<int>(a.ArcNoteX.size());

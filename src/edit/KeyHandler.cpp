@@ -11,6 +11,7 @@
 #include "edit/Editor.h"
 #include "edit/Refusals.h"
 #include "score/TokenSteps.h"
+#include "walk/MarkDrawing.h"
 
 namespace ulvo {
 
@@ -18,6 +19,15 @@ namespace {
 
 // x of the first slot of every system.
 float FirstSlotX(const Document& d) { return page::FirstSlotX(d.KeySignature.Count()); }
+
+// The slots the token ending at position p takes on the page: one for
+// every token but the zero-width ones; among the bracket texts, those of a
+// change of time signature.
+int SlotsOfToken(std::u16string_view text, int p) {
+  const char16_t c = p >= 1 && p <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(p - 1)] : NoChar;
+  if (!IsZeroWidth(c)) return 1;
+  return c == BracketTextEnd ? MarkSlotsEndingAt(text, p) : 0;
+}
 
 }  // namespace
 
@@ -57,7 +67,7 @@ void Editor::TusSola(int) {
   int p = d.CursorPos;
   BirAdimSola(d.ScoreText, p);
   DrawCaret(L);  // erases
-  if (!IsZeroWidth(d.At(d.CursorPos))) {
+  for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
     float& x = L.caret.CaretX;
     const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
     if (OnFirstSystem(L.caret) || c > 0) {
@@ -80,7 +90,7 @@ void Editor::TusSaga(int length) {
   }
   DrawCaret(L);  // erases
   BirAdimSaga(d.ScoreText, d.CursorPos);
-  if (!IsZeroWidth(d.At(d.CursorPos))) {
+  for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
     float& x = L.caret.CaretX;
     if (x < page::BreakX) {
       x += page::StepWidth;

@@ -454,6 +454,7 @@ class Reader {
   void Direction(pugi::xml_node direction, Measure& m) {
     if (!FirstVoice(direction, m.number)) return;
     std::u16string words;
+    std::u16string rehearsal;  // a section's name
     bool bracketStart = false;
     bool bracketStop = false;
     for (pugi::xml_node type : direction.children("direction-type")) {
@@ -470,12 +471,18 @@ class Reader {
           AddItem(m, Kind::Sign).sign = 2;
         } else if (Is(mark, "metronome")) {
           Metronome(mark, m);
+        } else if (Is(mark, "rehearsal")) {
+          rehearsal += TextOf(mark);
         } else {
           report_.Add("Ulvo'nun tutamadığı işaretler alınmadı (" + std::string(mark.name()) + ")", m.number);
         }
       }
     }
     if (pugi::xml_node sound = direction.child("sound")) Tempo(sound.attribute("tempo"), m);
+    if (!rehearsal.empty()) {
+      AddItem(m, Kind::BracketOpen).text = music::MarkSign + rehearsal;
+      AddItem(m, Kind::BracketClose);
+    }
     if (!bracketStart && !bracketStop && !words.empty() && MarkIsLast(m)) {
       // The usul's name written with a change of time.
       music::ScoreMark mark = music::ParseMark(m.items[static_cast<std::size_t>(m.mark)].text);

@@ -441,8 +441,15 @@ class Writer {
   }
 
   // A change of time signature: <time> where it stands, the usul's name and
-  // the tempo in one direction after it. Other marks: their words.
+  // the tempo in one direction after it. A section: its rehearsal mark.
+  // Other marks: their words.
   static void Mark(pugi::xml_node measure, const music::ScoreMark& mark) {
+    if (mark.kind == music::MarkKind::Section) {
+      pugi::xml_node direction = measure.append_child("direction");
+      direction.append_attribute("placement") = "above";
+      Text(direction.append_child("direction-type"), "rehearsal", U16ToUtf8(mark.text));
+      return;
+    }
     if (mark.kind != music::MarkKind::Meter) {
       pugi::xml_node direction = measure.append_child("direction");
       direction.append_attribute("placement") = "above";

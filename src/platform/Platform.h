@@ -13,6 +13,7 @@ namespace ulvo {
 class DrawTarget;
 class LyricsForm;
 class PieceInfoForm;
+class SectionMarkForm;
 class TuningForm;
 class SignatureForm;
 class SlopeForm;
@@ -77,6 +78,8 @@ class Platform {
   virtual void ShowPieceInfoDialog(PieceInfoForm& /*form*/) {}
   virtual void ShowTuningDialog(TuningForm& /*form*/) {}
   virtual void ShowLyricsDialog(LyricsForm& /*form*/) {}
+  // The modal "Bölüm işareti" dialog; returns when it is closed.
+  virtual void ShowSectionMarkDialog(SectionMarkForm& /*form*/) {}
 
   // Called each time the caret has been drawn or erased on the screen.
   virtual void FollowCaret(float /*caretY*/) {}

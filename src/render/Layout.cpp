@@ -1,6 +1,13 @@
 #include "render/Layout.h"
 
+#include <algorithm>
+
 namespace ulvo {
+
+int WalkState::MarkSlotsAt(int quote) const {
+  const auto range = std::equal_range(MarkSlots.begin(), MarkSlots.end(), quote);
+  return static_cast<int>(range.second - range.first);
+}
 
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;

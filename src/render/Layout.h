@@ -31,6 +31,7 @@ struct BracketStart {
   float Y = 0;
   int Index = 0;
   int Page = 1;
+  bool Mark = false;  // a "§" mark: drawn as what it means, not as a bracket
 };
 
 // Where the walk drew the head of the note whose pitch letter is at Index:
@@ -68,6 +69,16 @@ struct WalkState {
   std::vector<Caret> CaretPlaces;
   std::vector<SystemPlace> Systems;  // every system the walk began, in page order
   char16_t Duration = u'4';          // the last duration digit met (the one in force)
+  // The closing quote of a mark once for each slot it takes (a change of
+  // time signature: one, two for a number of two digits), in text order, for
+  // the passes after the walk.
+  std::vector<int> MarkSlots;
+  // From where to where the text of the last mark above the staff reaches,
+  // and its system, so that the next one there keeps clear of it.
+  float MarkTextLeft = 0;
+  float MarkTextRight = 0;
+  float MarkTextY = -1;
+  int MarkTextPage = 0;
 
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
@@ -87,6 +98,7 @@ struct WalkState {
       Systems.push_back({pen.Page, pen.PenY});
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
+  int MarkSlotsAt(int quote) const;
   // Whether the pending "(" stands on the pen's system.
   bool GroupOnSystemOf(const Pen& pen) const { return GroupStartY == pen.PenY && GroupStartPage == pen.Page; }
 };

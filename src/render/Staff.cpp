@@ -39,8 +39,7 @@ void DrawKeySignature(Layout& L) {
   if (L.pen.PenY > page::FirstSystemY || L.pen.Page > 1) Ilerle(L);
 }
 
-void DrawTimeSignature(Layout& L) {
-  Ilerle(L);
+void DrawTimeNumbers(Layout& L, const TimeSignature& time) {
   DrawTarget& t = L.target();
   t.FontSize = page::TimeFontSize;
   auto number = [&](int16_t value, float above) {
@@ -48,8 +47,13 @@ void DrawTimeSignature(Layout& L) {
     t.CurrentY = L.pen.PenY - above;
     t.Print(NumberText(value));
   };
-  number(L.doc.TimeSignature.BeatUnit, page::TimeLowerAbove);
-  number(L.doc.TimeSignature.Beats, page::TimeUpperAbove);
+  number(time.BeatUnit, page::TimeLowerAbove);
+  number(time.Beats, page::TimeUpperAbove);
+}
+
+void DrawTimeSignature(Layout& L) {
+  Ilerle(L);
+  DrawTimeNumbers(L, L.doc.TimeSignature);
   // The opaque text boxes cover the staff lines on the screen.
   DrawStaff(L);
 }

@@ -11,5 +11,7 @@ void DrawStaff(Layout& L);
 void DrawKeySignature(Layout& L);
 // The two numbers of the time signature in the next slot (first system only).
 void DrawTimeSignature(Layout& L);
+// The upper and lower number of time stacked on the staff at the pen's slot.
+void DrawTimeNumbers(Layout& L, const TimeSignature& time);
 
 }  // namespace ulvo

@@ -14,6 +14,7 @@
 #include "render/Staff.h"
 #include "render/WalkRules.h"
 #include "walk/Lyrics.h"
+#include "walk/MarkDrawing.h"
 #include "walk/PageNumbers.h"
 #include "walk/TitleBlock.h"
 
@@ -40,6 +41,11 @@ void CloseBracketText(Layout& L, int i) {
   DrawTarget& t = L.target();
   const BracketStart& start = L.walk.BracketStart;
   const std::u16string_view text = BracketText(L, i);
+  if (start.Mark) {
+    DrawMark(L, music::ParseMark(text), start, i);
+    L.walk.BracketState |= 2;
+    return;
+  }
   const float x = start.X + page::BracketTextDX;
   const float y = start.Y - page::BracketTextAbove;
   t.FontSize = page::BracketFontSize;
@@ -68,6 +74,12 @@ void OpenBracket(Layout& L, int i) {
   DrawTarget& t = L.target();
   const float x = L.pen.PenX;
   const float y = L.pen.PenY;
+  if (MarkOpenedAt(L.doc.ScoreText, i)) {
+    // A mark draws no bracket: what it means is drawn at its quote.
+    L.walk.BracketStart = {x, y, i, L.pen.Page, true};
+    L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
+    return;
+  }
   t.DrawWidth = L.widths.ThinWidth;
   t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
   t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
@@ -83,6 +95,11 @@ void CloseBracket(Layout& L) {
   const float y = L.pen.PenY;
   const float top = y - page::BracketLineAbove;
   const BracketStart start = L.walk.BracketStart;
+  if (start.Mark) {
+    L.walk.BracketStart = {};
+    L.walk.BracketState &= ~3;
+    return;
+  }
   t.DrawWidth = L.widths.ThinWidth;
   t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
   if (start.X == 0) {
@@ -186,6 +203,8 @@ void WalkScore(Layout& L) {
   // A bracket start left over from an earlier drawing belongs to no "[" of
   // this one.
   L.walk.BracketStart = {};
+  L.walk.MarkSlots.clear();
+  L.walk.MarkTextY = -1;
   ClearCanvas(L);
   DrawStaff(L);
   DrawClef(L);

@@ -64,6 +64,7 @@ TEST(RoundTrip, ExportedScoresImportBackToTheSameText) {
        }())},
       {"the title block", Doc(u"4S4L/", {}, TitleBlock())},
       {"changes of time, usul and tempo", Doc(u"4S4S4S4S/[§9/8 Aksak =120\"]8S8S8S8S8S8S8S8S8S/[§4/4\"]2S2S!")},
+      {"section marks at a bar and inside one", Doc(u"[§1. Hane\"]4S4L/[§Teslim\"]4T[§Mülâzime\"]4d!")},
       {"notes from F3 to G6", Doc(u"8Q8X8Y8Z8D8R8M8F/8S8L8T8d8r8m8f8s/8l8t8u8v8w8q8x/")},
   };
   for (const Case& c : cases) {
@@ -82,6 +83,18 @@ TEST(RoundTrip, ExportedScoresImportBackToTheSameText) {
       EXPECT_TRUE(in.report.empty()) << c.what << ": " << (in.report.empty() ? "" : in.report.front());
     }
   }
+}
+
+TEST(RoundTrip, ASectionMarkIsARehearsalMarkInItsMeasure) {
+  const EncodedScore out = EncodeScore(Doc(u"4S4L/[§Teslim\"]4T4d!"), ScoreFormat::MusicXml, {});
+  ASSERT_TRUE(out.ok);
+  const std::string xml(out.bytes.begin(), out.bytes.end());
+  const std::size_t second = xml.find("<measure number=\"2\"");
+  const std::size_t rehearsal = xml.find("<rehearsal>Teslim</rehearsal>");
+  ASSERT_NE(second, std::string::npos);
+  ASSERT_NE(rehearsal, std::string::npos);
+  EXPECT_GT(rehearsal, second);
+  EXPECT_LT(rehearsal, xml.find("<note", second));
 }
 
 }  // namespace

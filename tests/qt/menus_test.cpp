@@ -54,6 +54,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Bicim/Veriler", "mnuBEgim", "&Egim", "Ctrl+E"},
       {"&Bicim/Veriler", "mnuBOlcu", "&Ölcü/donan.", "Ctrl+O"},
       {"&Bicim/Veriler", "mnuBUsul", "&Usul değişimi…", ""},
+      {"&Bicim/Veriler", "mnuBBolum", "Bölüm &işareti…", ""},
       {"&Bicim/Veriler", "mnuB_1", "", ""},  // separator
       {"&Bicim/Veriler", "mnuBEser", "Eser &bilgileri", ""},
       {"&Bicim/Veriler", "mnuBGufte", "&Güfte", ""},

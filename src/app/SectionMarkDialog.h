@@ -1,0 +1,25 @@
+#pragma once
+// The dialog "Bölüm işareti": an editable list of the sections of a piece
+// (1. Hane … Karar); any other name may be typed. "Tamam" checks the name
+// and closes only when it can be written.
+#include <QComboBox>
+#include <QDialog>
+
+#include "document/SectionMarkForm.h"
+
+namespace ulvo {
+
+class SectionMarkDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SectionMarkDialog(SectionMarkForm& form, QWidget* parent = nullptr);
+
+  QComboBox* cboBolum = nullptr;
+
+ private:
+  void Confirm();
+
+  SectionMarkForm& form_;
+};
+
+}  // namespace ulvo

@@ -1,0 +1,202 @@
+#include "walk/MarkDrawing.h"
+
+#include <algorithm>
+
+#include "render/FontMetrics.h"
+#include "render/Ilerle.h"
+#include "render/PageGeometry.h"
+#include "render/Staff.h"
+#include "score/Alphabets.h"
+
+namespace ulvo {
+
+namespace {
+
+constexpr float WordsFontSize = 9;     // the usul's name, the tempo, a jump
+constexpr float SectionFontSize = 10;  // a section's name in its box
+constexpr float TextTop = 1250;  // a little over a bracket text: clear of the stems
+constexpr float Gap = 120;      // between two texts above the staff
+constexpr float BoxPadding = 60;  // around a section's name
+
+// A time signature with a number of two digits takes two slots.
+bool Wide(const TimeSignature& time) { return time.Beats > 9 || time.BeatUnit > 9; }
+
+std::u16string_view Trimmed(std::u16string_view s) {
+  while (!s.empty() && s.front() == u' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
+  return s;
+}
+
+// The attributes a mark sets, put back afterwards: what follows is laid out
+// as it would be without the mark.
+class KeptAttributes {
+ public:
+  explicit KeptAttributes(DrawTarget& t)
+      : t_(t), size_(t.FontSize), transparent_(t.FontTransparent), fill_(t.FillStyle), width_(t.DrawWidth) {}
+  ~KeptAttributes() {
+    t_.FontSize = size_;
+    t_.FontTransparent = transparent_;
+    t_.FillStyle = fill_;
+    t_.DrawWidth = width_;
+  }
+  KeptAttributes(const KeptAttributes&) = delete;
+  KeptAttributes& operator=(const KeptAttributes&) = delete;
+
+ private:
+  DrawTarget& t_;
+  float size_;
+  bool transparent_;
+  int16_t fill_;
+  int16_t width_;
+};
+
+// The left end of a text of the given width above the staff that would start
+// at x: inside the staff's right end, so that a mark at the end of a system
+// stays on the page, and clear of the text of the mark before it on the
+// same system: after it, or where that runs past the staff's end, before it.
+// Two marks at one place stay legible. The extent is noted for the next.
+float PlaceAbove(Layout& L, float x, float width) {
+  WalkState& w = L.walk;
+  x = std::max(page::StaffLeft, std::min(x, page::StaffRight - width));
+  if (w.MarkTextPage != L.pen.Page || w.MarkTextY != L.pen.PenY) {
+    w.MarkTextPage = L.pen.Page;
+    w.MarkTextY = L.pen.PenY;
+    w.MarkTextLeft = x;
+    w.MarkTextRight = x + width;
+    return x;
+  }
+  if (x < w.MarkTextRight + Gap && x + width + Gap > w.MarkTextLeft) {
+    x = w.MarkTextRight + Gap;
+    if (x + width > page::StaffRight) x = std::max(page::StaffLeft, w.MarkTextLeft - Gap - width);
+  }
+  w.MarkTextLeft = x;
+  w.MarkTextRight = x + width;
+  return x;
+}
+
+void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view text) {
+  t.FontSize = size;
+  t.CurrentX = x;
+  t.CurrentY = y;
+  t.Print(text);
+}
+
+// A small note of the beat unit with its base at the words' base line:
+// filled below the half, a stem above the whole, a flag for each halving
+// past the quarter. Returns its width.
+constexpr float FigureWidth = 200;
+void TempoFigure(Layout& L, int unit, float x, float base) {
+  DrawTarget& t = L.target();
+  const float cx = x + 40;
+  const float cy = base - 35;
+  t.DrawWidth = L.widths.ThinWidth;
+  t.FillStyle = unit >= 4 ? 0 : 1;
+  t.FillColor = Black;
+  t.Circle(cx, cy, 38);
+  t.FillStyle = 1;
+  if (unit < 2) return;
+  const float stemX = cx + 38;
+  const float top = cy - 190;
+  t.Line(stemX, cy, stemX, top);
+  for (int flag = 8, k = 0; flag <= unit && k < 3; flag *= 2, ++k)
+    t.Line(stemX, top + 50 * static_cast<float>(k), stemX + 70, top + 50 * static_cast<float>(k) + 90);
+}
+
+// The usul's name and the tempo ("♩ = 120", the note of the lower number)
+// above the staff, from the left end of the time signature.
+void MeterWords(Layout& L, const music::ScoreMark& mark, float left) {
+  const std::u16string_view name = Trimmed(mark.usul);
+  std::u16string tempo;
+  if (mark.tempo > 0) tempo = u"= " + NumberText(mark.tempo).substr(1);
+  if (name.empty() && tempo.empty()) return;
+  const float nameWidth = font::TextWidth(name, WordsFontSize);
+  const float tempoWidth = tempo.empty() ? 0 : FigureWidth + font::TextWidth(tempo, WordsFontSize);
+  const float between = !name.empty() && !tempo.empty() ? Gap : 0;
+  DrawTarget& t = L.target();
+  const float top = L.pen.PenY - TextTop;
+  const float x = PlaceAbove(L, left, nameWidth + between + tempoWidth);
+  if (!name.empty()) PrintAt(t, x, top, WordsFontSize, name);
+  if (tempo.empty()) return;
+  const float figure = x + nameWidth + between;
+  TempoFigure(L, mark.time.BeatUnit, figure, top + font::Ascent(WordsFontSize));
+  PrintAt(t, figure + FigureWidth, top, WordsFontSize, tempo);
+}
+
+// The numbers in a slot of their own, as the opening time signature stands;
+// numbers of two digits in two slots, centred between them.
+void DrawMeter(Layout& L, const music::ScoreMark& mark, int quote) {
+  Ilerle(L);
+  L.walk.MarkSlots.push_back(quote);
+  const bool wide = Wide(mark.time);
+  const float shift = wide ? 60.0f : 0.0f;
+  L.pen.PenX += shift;
+  DrawTimeNumbers(L, mark.time);
+  const float left = L.pen.PenX - (wide ? 120.0f : 60.0f) + font::TextWidth(u" ", page::TimeFontSize);
+  MeterWords(L, mark, left);
+  L.pen.PenX -= shift;
+  if (!wide) return;
+  Ilerle(L);
+  L.walk.MarkSlots.push_back(quote);
+}
+
+void DrawSection(Layout& L, std::u16string_view name, float x) {
+  DrawTarget& t = L.target();
+  const float width = font::TextWidth(name, SectionFontSize);
+  const float left = PlaceAbove(L, x, width + 2 * BoxPadding);
+  const float top = L.pen.PenY - TextTop;
+  PrintAt(t, left + BoxPadding, top, SectionFontSize, name);
+  const float height = font::Ascent(SectionFontSize) + font::Descent(SectionFontSize);
+  t.DrawWidth = L.widths.ThinWidth;
+  t.FillStyle = 1;
+  t.Line(left, top - BoxPadding / 2, left + width + 2 * BoxPadding, top + height, std::nullopt, true);
+}
+
+}  // namespace
+
+std::optional<music::ScoreMark> MarkOpenedAt(std::u16string_view text, int open) {
+  const auto n = static_cast<int>(text.size());
+  if (open < 1 || open > n || text[static_cast<std::size_t>(open - 1)] != BracketOpen) return std::nullopt;
+  int quote = open + 1;
+  while (quote <= n && text[static_cast<std::size_t>(quote - 1)] != BracketTextEnd) ++quote;
+  if (quote + 1 > n || text[static_cast<std::size_t>(quote)] != BracketClose) return std::nullopt;
+  music::ScoreMark mark =
+      music::ParseMark(text.substr(static_cast<std::size_t>(open), static_cast<std::size_t>(quote - open - 1)));
+  if (mark.kind == music::MarkKind::None || Trimmed(mark.text).empty()) return std::nullopt;
+  return mark;
+}
+
+int MarkSlotsEndingAt(std::u16string_view text, int quote) {
+  if (quote < 2 || quote > static_cast<int>(text.size()) || text[static_cast<std::size_t>(quote - 1)] != BracketTextEnd)
+    return 0;
+  int open = quote - 1;
+  while (open >= 1 && text[static_cast<std::size_t>(open - 1)] != BracketOpen &&
+         text[static_cast<std::size_t>(open - 1)] != BracketTextEnd)
+    --open;
+  const std::optional<music::ScoreMark> mark = MarkOpenedAt(text, open);
+  if (!mark || mark->kind != music::MarkKind::Meter) return 0;
+  return Wide(mark->time) ? 2 : 1;
+}
+
+void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start, int quote) {
+  DrawTarget& t = L.target();
+  const KeptAttributes kept(t);
+  t.FontTransparent = true;
+  const float x = start.X + page::BracketTextDX;
+  switch (mark.kind) {
+    case music::MarkKind::Meter:
+      DrawMeter(L, mark, quote);
+      break;
+    case music::MarkKind::Section:
+      DrawSection(L, Trimmed(mark.text), x);
+      break;
+    case music::MarkKind::Jump: {
+      const std::u16string_view words = Trimmed(mark.text);
+      PrintAt(t, PlaceAbove(L, x, font::TextWidth(words, WordsFontSize)), L.pen.PenY - TextTop, WordsFontSize, words);
+      break;
+    }
+    case music::MarkKind::None:
+      break;
+  }
+}
+
+}  // namespace ulvo
