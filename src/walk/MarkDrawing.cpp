@@ -7,6 +7,7 @@
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 #include "score/Alphabets.h"
+#include "walk/TempoMark.h"
 
 namespace ulvo {
 
@@ -81,45 +82,19 @@ void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view te
   t.Print(text);
 }
 
-// A small note of the beat unit with its base at the words' base line:
-// filled below the half, a stem above the whole, a flag for each halving
-// past the quarter. Returns its width.
-constexpr float FigureWidth = 200;
-void TempoFigure(Layout& L, int unit, float x, float base) {
-  DrawTarget& t = L.target();
-  const float cx = x + 40;
-  const float cy = base - 35;
-  t.DrawWidth = L.widths.ThinWidth;
-  t.FillStyle = unit >= 4 ? 0 : 1;
-  t.FillColor = Black;
-  t.Circle(cx, cy, 38);
-  t.FillStyle = 1;
-  if (unit < 2) return;
-  const float stemX = cx + 38;
-  const float top = cy - 190;
-  t.Line(stemX, cy, stemX, top);
-  for (int flag = 8, k = 0; flag <= unit && k < 3; flag *= 2, ++k)
-    t.Line(stemX, top + 50 * static_cast<float>(k), stemX + 70, top + 50 * static_cast<float>(k) + 90);
-}
-
 // The usul's name and the tempo ("♩ = 120", the note of the lower number)
 // above the staff, from the left end of the time signature.
 void MeterWords(Layout& L, const music::ScoreMark& mark, float left) {
   const std::u16string_view name = Trimmed(mark.usul);
-  std::u16string tempo;
-  if (mark.tempo > 0) tempo = u"= " + NumberText(mark.tempo).substr(1);
-  if (name.empty() && tempo.empty()) return;
+  if (name.empty() && mark.tempo <= 0) return;
   const float nameWidth = font::TextWidth(name, WordsFontSize);
-  const float tempoWidth = tempo.empty() ? 0 : FigureWidth + font::TextWidth(tempo, WordsFontSize);
-  const float between = !name.empty() && !tempo.empty() ? Gap : 0;
+  const float tempoWidth = mark.tempo > 0 ? TempoMarkWidth(mark.tempo, WordsFontSize) : 0;
+  const float between = !name.empty() && mark.tempo > 0 ? Gap : 0;
   DrawTarget& t = L.target();
   const float top = L.pen.PenY - TextTop;
   const float x = PlaceAbove(L, left, nameWidth + between + tempoWidth);
   if (!name.empty()) PrintAt(t, x, top, WordsFontSize, name);
-  if (tempo.empty()) return;
-  const float figure = x + nameWidth + between;
-  TempoFigure(L, mark.time.BeatUnit, figure, top + font::Ascent(WordsFontSize));
-  PrintAt(t, figure + FigureWidth, top, WordsFontSize, tempo);
+  if (mark.tempo > 0) DrawTempoMark(L, x + nameWidth + between, top, mark.time.BeatUnit, mark.tempo, WordsFontSize);
 }
 
 // The numbers in a slot of their own, as the opening time signature stands;

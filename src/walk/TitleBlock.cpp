@@ -1,9 +1,8 @@
 #include "walk/TitleBlock.h"
 
-#include <string>
-
 #include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
+#include "walk/TempoMark.h"
 
 namespace ulvo {
 
@@ -23,46 +22,6 @@ void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view te
   t.CurrentX = x;
   t.CurrentY = y;
   t.Print(text);
-}
-
-// The note of the tempo mark: the lower time number's value (1 whole, 2
-// half, 4 quarter, 8 eighth …) as a small note standing on base line y,
-// head at x; returns the x after it.
-float DrawTempoNote(Layout& L, float x, float baseLine, int lowerNumber) {
-  constexpr float Head = 36;
-  constexpr float Stem = 230;
-  constexpr float FlagStep = 70;
-  DrawTarget& t = L.target();
-  const int16_t fillStyle = t.FillStyle;
-  const int16_t drawWidth = t.DrawWidth;
-  const Colour fillColour = t.FillColor;
-  t.DrawWidth = L.widths.NoteWidth;
-  t.FillStyle = lowerNumber <= 2 ? 1 : 0;
-  t.FillColor = Black;
-  const float cx = x + Head;
-  const float cy = baseLine - Head;
-  t.Circle(cx, cy, Head);
-  const float stemX = cx + Head;
-  if (lowerNumber >= 2) t.Line(stemX, cy, stemX, cy - Stem);
-  int flags = 0;
-  for (int n = lowerNumber; n > 4; n /= 2) ++flags;
-  for (int k = 0; k < flags; ++k) {
-    const float top = cy - Stem + FlagStep * static_cast<float>(k);
-    t.Line(stemX, top, stemX + 70, top + 110);
-  }
-  t.FillStyle = fillStyle;
-  t.DrawWidth = drawWidth;
-  t.FillColor = fillColour;
-  return stemX + (flags > 0 ? 70 : 0);
-}
-
-// "♩ = 80" in the unit of the time signature's lower number, text top at y.
-void DrawTempoMark(Layout& L, float x, float y, int tempo) {
-  const float baseLine = y + font::Ascent(DetailFontSize);
-  const float after = DrawTempoNote(L, x, baseLine, L.doc.TimeSignature.BeatUnit);
-  std::u16string text = u" = ";
-  for (const char c : std::to_string(tempo)) text += static_cast<char16_t>(c);
-  PrintAt(L.target(), after, y, DetailFontSize, text);
 }
 
 }  // namespace
@@ -91,9 +50,10 @@ void DrawTitleBlock(Layout& L) {
   // The tempo goes with the usul, after it on its line; alone on the next
   // line of the column otherwise.
   if (tempo) {
-    if (e.Usul.empty()) DrawTempoMark(L, page::StaffLeft, top, e.Tempo);
+    const int unit = L.doc.TimeSignature.BeatUnit;
+    if (e.Usul.empty()) DrawTempoMark(L, page::StaffLeft, top, unit, e.Tempo, DetailFontSize);
     else DrawTempoMark(L, page::StaffLeft + font::TextWidth(e.Usul, DetailFontSize) + TempoGap, top - DetailLineHeight,
-                       e.Tempo);
+                       unit, e.Tempo, DetailFontSize);
   }
   if (!e.Composer.empty())
     PrintAt(t, page::StaffRight - font::TextWidth(e.Composer, DetailFontSize), FirstDetailTop, DetailFontSize,

@@ -80,7 +80,7 @@ TEST(TitleBlock, FormCentredTempoInTheLowerNumbersUnit) {
     ASSERT_NE(form, nullptr);
     EXPECT_FLOAT_EQ(form->x1 + font::TextWidth(form->text, 9) / 2, (720 + 11040) / 2.0f);
     const std::string digits = std::to_string(c.tempo);
-    const std::u16string mark = u" = " + std::u16string(digits.begin(), digits.end());
+    const std::u16string mark = u"= " + std::u16string(digits.begin(), digits.end());
     const DrawCall* tempo = TextCall(t, mark);
     if (c.flags < 0) {
       EXPECT_EQ(tempo, nullptr);

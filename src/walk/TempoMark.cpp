@@ -1,0 +1,55 @@
+#include "walk/TempoMark.h"
+
+#include <string>
+
+#include "render/FontMetrics.h"
+
+namespace ulvo {
+
+namespace {
+
+constexpr float FigureWidth = 200;
+
+std::u16string TempoText(int tempo) { return u"= " + NumberText(tempo).substr(1); }
+
+// The note with its base at the words' base line: filled below the half, a
+// stem above the whole, a flag for each halving past the quarter.
+void TempoFigure(Layout& L, int unit, float x, float base) {
+  DrawTarget& t = L.target();
+  const float cx = x + 40;
+  const float cy = base - 35;
+  t.DrawWidth = L.widths.ThinWidth;
+  t.FillStyle = unit >= 4 ? 0 : 1;
+  t.FillColor = Black;
+  t.Circle(cx, cy, 38);
+  t.FillStyle = 1;
+  if (unit < 2) return;
+  const float stemX = cx + 38;
+  const float top = cy - 190;
+  t.Line(stemX, cy, stemX, top);
+  for (int flag = 8, k = 0; flag <= unit && k < 3; flag *= 2, ++k)
+    t.Line(stemX, top + 50 * static_cast<float>(k), stemX + 70, top + 50 * static_cast<float>(k) + 90);
+}
+
+}  // namespace
+
+float TempoMarkWidth(int tempo, float fontSize) { return FigureWidth + font::TextWidth(TempoText(tempo), fontSize); }
+
+void DrawTempoMark(Layout& L, float x, float top, int beatUnit, int tempo, float fontSize) {
+  DrawTarget& t = L.target();
+  const int16_t drawWidth = t.DrawWidth;
+  const int16_t fillStyle = t.FillStyle;
+  const Colour fillColour = t.FillColor;
+  const float size = t.FontSize;
+  TempoFigure(L, beatUnit, x, top + font::Ascent(fontSize));
+  t.FontSize = fontSize;
+  t.CurrentX = x + FigureWidth;
+  t.CurrentY = top;
+  t.Print(TempoText(tempo));
+  t.DrawWidth = drawWidth;
+  t.FillStyle = fillStyle;
+  t.FillColor = fillColour;
+  t.FontSize = size;
+}
+
+}  // namespace ulvo
