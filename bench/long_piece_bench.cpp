@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ BENCHMARK(PageScrolledIntoView)->Unit(benchmark::kMillisecond);
 void LongPieceInTheWindow(benchmark::State& state) {
   for (auto _ : state) {
     MainWindow window;
+    window.platform().runDialog = [](QDialog&) { return 0; };  // the new piece's signatures as they are
     window.resize(1280, 1024);
     window.show();
     window.FirstActivation();
