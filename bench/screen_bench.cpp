@@ -21,7 +21,7 @@ void PageOnScreen(benchmark::State& state, const char* score, double devicePixel
     if (cold) canvas.shapes()->Forget();
     canvas.PaintAllAgain();  // every system painted, as when all of them move
     DrawScore(L);
-    benchmark::DoNotOptimize(canvas.image().constBits());
+    benchmark::DoNotOptimize(canvas.Flush());
   }
   if (L.walk.PageFull) state.SkipWithError("the score does not fit on the page");
   state.counters["kept_kB"] = static_cast<double>(canvas.shapes()->bytes()) / 1024;

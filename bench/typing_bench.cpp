@@ -47,7 +47,7 @@ void KeystrokeThatFits(benchmark::State& state, const char* score, double device
   const std::size_t length = desk.doc.ScoreText.size();
   for (auto _ : state) {
     desk.editor.OnCharacter(NoteKey);
-    benchmark::DoNotOptimize(desk.canvas.image().constBits());
+    benchmark::DoNotOptimize(desk.canvas.Flush());
     state.PauseTiming();
     const bool taken = desk.doc.ScoreText.size() == length + 2;
     desk.editor.OnKey(KeyBackspace);
@@ -70,7 +70,7 @@ void KeystrokeTakenBack(benchmark::State& state, const char* score, double devic
   DrawScore(L);
   for (auto _ : state) {
     editor.OnCharacter(NoteKey);
-    benchmark::DoNotOptimize(canvas.image().constBits());
+    benchmark::DoNotOptimize(canvas.Flush());
     if (doc.ScoreText != full) {
       state.SkipWithError("the note was not taken back");
       break;

@@ -12,6 +12,10 @@ const QColor BandColour(190, 215, 255);
 // Behind a bar whose durations do not add up.
 const QColor WarningColour(255, 215, 215);
 
+// The rows of one strip of the page's image: a tenth of a page at 100 %
+// and ratio 1, a few of them in view at any zoom.
+constexpr int StripRows = 1024;
+
 QRectF InPixels(const Band& b, double scale) {
   return QRectF(QPointF(b.left, b.top) * scale, QPointF(b.right, b.bottom) * scale);
 }
@@ -20,6 +24,9 @@ QRectF InPixels(const Band& b, double scale) {
 CanvasWidget::CanvasWidget(ScreenCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);
+  // A long piece is held only where it is in view.
+  canvas_.SetStripHeight(StripRows);
+  canvas_.KeepAround(InImage(InView()));
   FitImage();
 }
 
@@ -36,6 +43,17 @@ QRect CanvasWidget::InWidget(const QRect& imagePixels) const {
   return QRectF(QPointF(imagePixels.topLeft()) / dpr, QSizeF(imagePixels.size()) / dpr)
       .toAlignedRect()
       .adjusted(-1, -1, 1, 1);
+}
+
+QRect CanvasWidget::InImage(const QRect& widgetPixels) const {
+  const double dpr = canvas_.devicePixelRatio();
+  return QRectF(QPointF(widgetPixels.topLeft()) * dpr, QSizeF(widgetPixels.size()) * dpr).toAlignedRect();
+}
+
+QRect CanvasWidget::InView() const {
+  const QWidget* viewport = parentWidget();
+  if (!viewport) return rect();
+  return rect() & QRect(mapFromParent(QPoint(0, 0)), viewport->size());
 }
 
 QRegion CanvasWidget::Overlay() const {
@@ -64,13 +82,16 @@ QPointF CanvasWidget::PagePoint(QPointF position) const {
   return position * canvas_.devicePixelRatio() / canvas_.pixelsPerTwip();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // The parts of the page out of view are let go; those that come into view
+  // are painted now.
+  canvas_.KeepAround(InImage(InView()));
   // Device pixels of the image onto device pixels of the screen: no scaling.
   // (The painter is clipped to the exposed part.)
   const double dpr = canvas_.devicePixelRatio();
   painter.scale(1 / dpr, 1 / dpr);
-  painter.drawImage(QPointF(0, 0), canvas_.image());
+  canvas_.DrawArea(painter, InImage(event->rect()));
   const double scale = canvas_.pixelsPerTwip();
   painter.setCompositionMode(QPainter::CompositionMode_Multiply);
   if (warningBands)

@@ -3,7 +3,8 @@
 // its logical size (the image itself has the screen's device pixel ratio and
 // the zoom), pixel for pixel; over it the caret, the light band behind a
 // selection and the light red one behind a bar that does not add up, which
-// never reach the image. Clicks and drags on the page are
+// never reach the image. Only the part of the image in view is held (see
+// ScreenCanvas::KeepAround). Clicks and drags on the page are
 // handed on in twips of the page.
 #include <QRegion>
 #include <QWidget>
@@ -46,6 +47,10 @@ class CanvasWidget : public QWidget {
  private:
   // The area in widget pixels of a rectangle of image pixels.
   QRect InWidget(const QRect& imagePixels) const;
+  // The area in image pixels of a rectangle of widget pixels.
+  QRect InImage(const QRect& widgetPixels) const;
+  // The part of the widget its viewport shows.
+  QRect InView() const;
   // Where the caret and the selection bands stand, in widget pixels.
   QRegion Overlay() const;
 

@@ -20,9 +20,17 @@ PainterTarget::PainterTarget(QPainter* painter, double pixelsPerTwip, double wid
 }
 
 void PainterTarget::Attach(QPainter* painter, double pixelsPerTwip, double widthScale) {
-  painter_ = painter;
+  painter_ = nullptr;
+  SwitchPainter(painter);
   scale_ = pixelsPerTwip;
   widthScale_ = widthScale;
+  if (shapes_) shapes_->Forget();
+  if (texts_) texts_->Forget();
+}
+
+void PainterTarget::SwitchPainter(QPainter* painter) {
+  if (painter == painter_) return;
+  painter_ = painter;
   penColour_ = NoColour;
   penWidth_ = -1;
   penMode_ = -1;
@@ -31,8 +39,6 @@ void PainterTarget::Attach(QPainter* painter, double pixelsPerTwip, double width
   fontSize_ = -1;
   painterFontSize_ = -1;
   metrics_.reset();
-  if (shapes_) shapes_->Forget();
-  if (texts_) texts_->Forget();
 }
 
 void PainterTarget::ReuseDrawing(bool on) {

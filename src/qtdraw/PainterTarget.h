@@ -63,6 +63,9 @@ class PainterTarget : public DrawTarget {
   double widthScale_ = 1.0;
   double pageTop_ = 0;  // twips from the image's top to the current page's
 
+  // Draws with another painter on a device of the same resolution, keeping
+  // the pictures and texts made so far (Attach forgets them).
+  void SwitchPainter(QPainter* painter);
   // Fills area (device pixels) with colour, replacing what was there.
   void FillArea(const QRect& area, Colour colour);
   double penPixelsFor(int16_t width) const { return std::max<double>(1, width) * widthScale_; }

@@ -53,9 +53,7 @@ ScreenCanvas::ScreenCanvas(double widthTwips, double heightTwips, double logical
   BackColor = White;
 }
 
-ScreenCanvas::~ScreenCanvas() {
-  if (imagePainter_) imagePainter_->end();
-}
+ScreenCanvas::~ScreenCanvas() = default;
 
 void ScreenCanvas::SetPage(int page) {
   pageTop_ = page::PageTop(page) - page::PageTop(shown_);
@@ -71,14 +69,15 @@ void ScreenCanvas::SetPages(int pages) {
 }
 
 void ScreenCanvas::MakeImage() {
-  if (imagePainter_) imagePainter_->end();
   const double pixelsPerTwip = dpi_ * dpr_ / 1440.0;
   const int w = std::max(1, static_cast<int>(std::lround(widthTwips_ * pixelsPerTwip)));
   const int h = std::max(1, static_cast<int>(std::lround(heightTwips_ * pixelsPerTwip)));
-  image_ = QImage(w, h, QImage::Format_RGB32);
-  image_.fill(Qt::white);
-  imagePainter_ = std::make_unique<QPainter>(&image_);
-  Attach(imagePainter_.get(), pixelsPerTwip, dpr_ * dpi_ / 96.0);
+  size_ = QSize(w, h);
+  // Texts are measured on a device of the strips' resolution while no strip
+  // is being painted.
+  if (!measurePainter_) measurePainter_ = std::make_unique<QPainter>(&measureImage_);
+  Attach(measurePainter_.get(), pixelsPerTwip, dpr_ * dpi_ / 96.0);
+  strips_.clear();
   marks_.clear();
   // The calls kept so far hold pixels of the old scale: the page is drawn
   // again in full.
@@ -207,8 +206,8 @@ void ScreenCanvas::PaintBackground(const QRect& area) {
   // The gaps between the pages, in the grey around a page on the desk.
   for (int page = 1; page < pages_; ++page) {
     const double top = (page::PageTop(page) + page::CanvasHeight) * scale_;
-    const QRectF gap(0, top, image_.width(), page::PageGap * scale_);
-    if (gap.intersects(area)) imagePainter_->fillRect(gap, QColor(0xB0, 0xB0, 0xB0));
+    const QRectF gap(0, top, size_.width(), page::PageGap * scale_);
+    if (gap.intersects(area)) painter_->fillRect(gap, QColor(0xB0, 0xB0, 0xB0));
   }
 }
 
@@ -259,13 +258,21 @@ QRect ScreenCanvas::Changed() const {
 }
 
 QRect ScreenCanvas::Flush() {
-  const QRect all = image_.rect();
+  const QRect all(QPoint(0, 0), size_);
+  // A canvas that keeps every strip holds them from the start.
+  if (!kept_ && whole_)
+    for (int index = 0; index < StripCount(); ++index)
+      if (!strips_.contains(index)) NewStrip(index);
   if (!cleared_) {
     if (!whole_) {
       // Calls made after those the image shows: painted over it in order.
       QRect changed;
       for (const Drawn& d : drawing_) changed |= d.bounds;
-      PaintCalls(drawing_, all);
+      for (auto& [index, strip] : strips_) {
+        SwitchPainter(strip.painter.get());
+        PaintCalls(drawing_, StripArea(index));
+      }
+      SwitchPainter(measurePainter_.get());
       painted_.insert(painted_.end(), std::make_move_iterator(drawing_.begin()),
                       std::make_move_iterator(drawing_.end()));
       drawing_.clear();
@@ -276,18 +283,93 @@ QRect ScreenCanvas::Flush() {
                     std::make_move_iterator(painted_.end()));
   }
   const QRect changed = whole_ ? all : Changed() & all;
-  if (!changed.isEmpty()) {
-    const bool clip = changed != all;
-    if (clip) imagePainter_->setClipRect(changed);
-    PaintBackground(changed);
-    PaintCalls(drawing_, changed);
-    if (clip) imagePainter_->setClipping(false);
-  }
   painted_.swap(drawing_);
   drawing_.clear();
   cleared_ = false;
   whole_ = false;
+  if (!changed.isEmpty())
+    for (auto& [index, strip] : strips_) PaintStrip(strip, index, changed);
   return changed;
+}
+
+QRect ScreenCanvas::StripArea(int index) const {
+  const int rows = StripRows();
+  const int top = index * rows;
+  return QRect(0, top, size_.width(), std::min(rows, size_.height() - top));
+}
+
+ScreenCanvas::Strip& ScreenCanvas::StripAt(int index) {
+  const auto held = strips_.find(index);
+  if (held != strips_.end()) return held->second;
+  Strip& strip = NewStrip(index);
+  PaintStrip(strip, index, StripArea(index));
+  return strip;
+}
+
+ScreenCanvas::Strip& ScreenCanvas::NewStrip(int index) {
+  Strip& strip = strips_[index];
+  const QRect area = StripArea(index);
+  strip.image = QImage(area.size(), QImage::Format_RGB32);
+  strip.painter = std::make_unique<QPainter>(&strip.image);
+  // The strip's painter takes device pixels of the whole image.
+  strip.painter->translate(0, -area.top());
+  return strip;
+}
+
+void ScreenCanvas::PaintStrip(Strip& strip, int index, const QRect& area) {
+  const QRect whole = StripArea(index);
+  const QRect part = area & whole;
+  if (part.isEmpty()) return;
+  SwitchPainter(strip.painter.get());
+  const bool clip = part != whole;
+  if (clip) painter_->setClipRect(part);
+  PaintBackground(part);
+  PaintCalls(painted_, part);
+  if (clip) painter_->setClipping(false);
+  SwitchPainter(measurePainter_.get());
+}
+
+void ScreenCanvas::DrawArea(QPainter& painter, const QRect& area) {
+  Flush();
+  const QRect part = area & QRect(QPoint(0, 0), size_);
+  if (part.isEmpty()) return;
+  const int rows = StripRows();
+  for (int index = part.top() / rows; index <= part.bottom() / rows; ++index) {
+    const QRect shown = StripArea(index) & part;
+    painter.drawImage(shown.topLeft(), StripAt(index).image, shown.translated(0, -index * rows));
+  }
+  DropUnkept();
+}
+
+QImage ScreenCanvas::image() {
+  Flush();
+  if (StripCount() == 1) return StripAt(0).image.copy();
+  QImage whole(size_, QImage::Format_RGB32);
+  QPainter painter(&whole);
+  DrawArea(painter, whole.rect());
+  return whole;
+}
+
+void ScreenCanvas::SetStripHeight(int pixels) {
+  if (pixels == stripHeight_) return;
+  stripHeight_ = std::max(0, pixels);
+  SwitchPainter(measurePainter_.get());
+  strips_.clear();
+  whole_ = true;
+}
+
+void ScreenCanvas::KeepAround(const QRect& area) {
+  kept_ = area;
+  DropUnkept();
+}
+
+void ScreenCanvas::DropUnkept() {
+  if (!kept_) return;
+  SwitchPainter(measurePainter_.get());
+  const int rows = StripRows();
+  const int first = kept_->top() / rows - 1;
+  const int last = kept_->bottom() / rows + 1;
+  std::erase_if(strips_, [&](const auto& held) { return held.first < first || held.first > last; });
 }
 
 void ScreenCanvas::PaintCalls(const std::vector<Drawn>& calls, const QRect& area) {
@@ -326,8 +408,7 @@ QRect ScreenCanvas::MarksArea() const {
 }
 
 QImage ScreenCanvas::Composed() {
-  Flush();
-  QImage shown = image_.copy();
+  QImage shown = image();
   QPainter painter(&shown);
   DrawMarks(painter);
   return shown;

@@ -12,6 +12,12 @@
 // it, in the order they were made. The pixels are those of a full redraw; a
 // note typed at the end of the page touches only the last system.
 //
+// The image need not be held in full: it is cut into strips across the page,
+// and a window that shows only part of a long piece keeps the strips it
+// shows, one more on either side, and lets the others go; a strip that
+// comes into view again is painted from the calls kept, with the pixels it
+// had. A canvas that is never told what is shown keeps every strip.
+//
 // Lines drawn in not-xor mode (the caret) are kept out of the image: each is
 // noted as a mark shown over the page, and the same line drawn again removes
 // it. Whatever is drawn over the page in between, the second drawing finds
@@ -19,7 +25,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qtdraw/PainterTarget.h"
@@ -53,12 +61,21 @@ class ScreenCanvas : public PainterTarget {
   void PaintAllAgain() { whole_ = true; }
 
   // The page in device pixels, without the marks, up to date; shown at
-  // size() / devicePixelRatio.
-  const QImage& image() {
-    Flush();
-    return image_;
-  }
-  QSize imageSize() const { return image_.size(); }
+  // size() / devicePixelRatio. Every strip is painted for it (the image of
+  // a single strip is shared, not copied).
+  QImage image();
+  QSize imageSize() const { return size_; }
+  // Paints area (device pixels) of the image, up to date, with painter in
+  // the image's device pixels; strips not kept are painted for it.
+  void DrawArea(QPainter& painter, const QRect& area);
+  // Cuts the image into strips of `pixels` rows (0: one strip, the whole
+  // image).
+  void SetStripHeight(int pixels);
+  // Keeps only the strips that reach into area (device pixels) and one on
+  // either side; the others go now and whenever they fall outside.
+  void KeepAround(const QRect& area);
+  // The strips painted and kept.
+  int StripsKept() const { return static_cast<int>(strips_.size()); }
   // Draws the marks in not-xor mode with painter in the image's device pixels.
   void DrawMarks(QPainter& painter) const;
   // The area (device pixels) the marks cover; empty without marks.
@@ -98,7 +115,22 @@ class ScreenCanvas : public PainterTarget {
     QRect bounds;
     bool SameAs(const Drawn& other) const;
   };
+  struct Strip {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+  };
   void MakeImage();
+  int StripRows() const { return stripHeight_ > 0 ? stripHeight_ : std::max(1, size_.height()); }
+  int StripCount() const { return (size_.height() + StripRows() - 1) / StripRows(); }
+  QRect StripArea(int index) const;
+  // The strip, painted from the calls kept when it is not held.
+  Strip& StripAt(int index);
+  // A strip's image, not painted yet.
+  Strip& NewStrip(int index);
+  // Paints area of the strip afresh: background, then the calls reaching in.
+  void PaintStrip(Strip& strip, int index, const QRect& area);
+  // Lets the strips outside the kept area go.
+  void DropUnkept();
   Drawn& Record(DrawCall::Kind kind);
   QRect BoundsOf(const DrawCall& call) const;
   // The page's own background in area: white, grey between the pages.
@@ -110,8 +142,12 @@ class ScreenCanvas : public PainterTarget {
   QRect Changed() const;
 
   double widthTwips_, heightTwips_;
-  QImage image_;
-  std::unique_ptr<QPainter> imagePainter_;
+  QSize size_;                 // the whole image in device pixels
+  std::map<int, Strip> strips_;  // the strips held, by index from the top
+  int stripHeight_ = 0;
+  std::optional<QRect> kept_;  // the area whose strips are kept; none: all
+  QImage measureImage_{1, 1, QImage::Format_RGB32};
+  std::unique_ptr<QPainter> measurePainter_;
   double dpi_;
   double dpr_;
   int shown_ = 1;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <string>
+#include <utility>
 
 #include "edit/Editor.h"
 #include "qtdraw/ScreenCanvas.h"
@@ -70,9 +71,15 @@ QRect Key(Desk& d, char16_t key, const std::string& step) {
 }
 
 TEST(ScreenRedraw, KeysPaintOnlyWhatChangedAndGiveTheFullRedrawsPixels) {
-  for (double ratio : {1.0, 2.0}) {
-    SCOPED_TRACE("ratio " + std::to_string(ratio));
+  // At ratio 2 also as the window holds a long piece: in strips, only those
+  // about the page's top kept, the others painted afresh when looked at.
+  for (const auto& [ratio, strips] : {std::pair{1.0, 0}, std::pair{2.0, 0}, std::pair{2.0, 400}}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio) + ", strips of " + std::to_string(strips));
     Desk d(ratio);
+    if (strips > 0) {
+      d.canvas.SetStripHeight(strips);
+      d.canvas.KeepAround(QRect(0, 0, 100, 900));
+    }
     d.doc.Extension.Title = u"Peşrev";
     d.doc.Extension.Lyrics = u"Ey gü-zel gön-lüm";
     // As many bars as the page holds, less one.
