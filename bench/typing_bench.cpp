@@ -86,6 +86,10 @@ BENCHMARK_CAPTURE(KeystrokeThatFits, quarters_end_ratio2, "quarters", 2.0, false
 BENCHMARK_CAPTURE(KeystrokeThatFits, brackets_end_ratio2, "brackets", 2.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, dense_start_96dpi, "dense", 1.0, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, dense_start_ratio2, "dense", 2.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, usul_end_96dpi, "usul", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, usul_end_ratio2, "usul", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, usul_start_96dpi, "usul", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, usul_96dpi, "usul", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, dense_96dpi, "dense", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, quarters_96dpi, "quarters", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, brackets_96dpi, "brackets", 1.0)->Unit(benchmark::kMillisecond);

@@ -78,3 +78,13 @@ fill("brackets.ulv", [
     "[Son\"4m4f\u00a9/]",
     "[3. (c)\"4T4L!]",
 ], ["4S"])
+
+# Changes of usul and section marks between the bars of an aksak piece.
+KEY, TIME = [(7, 11), (3, 12)], (9, 8)
+fill("usul.ulv", [
+    "[\u00a79/8 Aksak =200\"]4L8T8d4r4m./",
+    "4r8m8r4d4T./",
+    "[\u00a76/8 Y\u00fcr\u00fcksemai =300\"]4r8m4f8s/",
+    "4m8r4d./",
+    "[\u00a7Teslim\"]8m8f8m8r4d4T./",
+], ["4S"])
