@@ -118,8 +118,9 @@ TEST(PageNumbers, EveryPageAfterTheFirstInItsOuterCorner) {
   ASSERT_GE(pages, 3);
   for (int p = 1; p <= pages; ++p) {
     const std::u16string number(1, static_cast<char16_t>(u'0' + p));
+    const std::vector<DrawCall> calls = t.CallsOfPage(p);
     const DrawCall* found = nullptr;
-    for (const DrawCall& d : t.CallsOfPage(p))
+    for (const DrawCall& d : calls)
       if (d.kind == DrawCall::Kind::Text && d.text == number) found = &d;
     if (p == 1) {
       EXPECT_EQ(found, nullptr);
