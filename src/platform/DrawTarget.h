@@ -60,6 +60,14 @@ class DrawTarget {
 // digits (4 is " 4", -1 is "-1").
 std::u16string NumberText(int value);
 
+// Text with its top-left corner at (x, y) at size points.
+inline void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view text) {
+  t.FontSize = size;
+  t.CurrentX = x;
+  t.CurrentY = y;
+  t.Print(text);
+}
+
 // The two semi-axes (horizontal a, vertical b) of a curve of the given radius
 // and aspect: radius is the larger of the two.
 struct SemiAxes {

@@ -4,6 +4,7 @@
 
 #include "render/FontMetrics.h"
 #include "render/Ilerle.h"
+#include "render/KeptAttributes.h"
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 #include "score/Alphabets.h"
@@ -27,29 +28,6 @@ std::u16string_view Trimmed(std::u16string_view s) {
   while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
   return s;
 }
-
-// The attributes a mark sets, put back afterwards: what follows is laid out
-// as it would be without the mark.
-class KeptAttributes {
- public:
-  explicit KeptAttributes(DrawTarget& t)
-      : t_(t), size_(t.FontSize), transparent_(t.FontTransparent), fill_(t.FillStyle), width_(t.DrawWidth) {}
-  ~KeptAttributes() {
-    t_.FontSize = size_;
-    t_.FontTransparent = transparent_;
-    t_.FillStyle = fill_;
-    t_.DrawWidth = width_;
-  }
-  KeptAttributes(const KeptAttributes&) = delete;
-  KeptAttributes& operator=(const KeptAttributes&) = delete;
-
- private:
-  DrawTarget& t_;
-  float size_;
-  bool transparent_;
-  int16_t fill_;
-  int16_t width_;
-};
 
 // The left end of a text of the given width above the staff that would start
 // at x: inside the staff's right end, so that a mark at the end of a system
@@ -75,12 +53,6 @@ float PlaceAbove(Layout& L, float x, float width) {
   return x;
 }
 
-void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view text) {
-  t.FontSize = size;
-  t.CurrentX = x;
-  t.CurrentY = y;
-  t.Print(text);
-}
 
 // The usul's name and the tempo ("♩ = 120", the note of the lower number)
 // above the staff, from the left end of the time signature.

@@ -1,8 +1,7 @@
 #include "walk/PageNumbers.h"
 
-#include <string>
-
 #include "render/FontMetrics.h"
+#include "render/KeptAttributes.h"
 #include "render/PageGeometry.h"
 
 namespace ulvo {
@@ -15,23 +14,16 @@ constexpr float NumberTop = 480;  // top of the number's text box
 void DrawPageNumbers(Layout& L, int pages) {
   if (pages < 2) return;
   DrawTarget& t = L.target();
-  const bool wasTransparent = t.FontTransparent;
-  const float wasSize = t.FontSize;
+  const KeptAttributes kept(t);
   t.FontTransparent = true;
   t.ForeColor = Black;
-  t.FontSize = NumberFontSize;
   for (int p = 2; p <= pages; ++p) {
-    std::u16string number;
-    for (const char c : std::to_string(p)) number += static_cast<char16_t>(c);
+    const std::u16string number = NumberText(p).substr(1);
     const float width = font::TextWidth(number, NumberFontSize);
     t.SetPage(p);
-    t.CurrentX = p % 2 == 1 ? page::StaffRight - width : page::StaffLeft;
-    t.CurrentY = NumberTop;
-    t.Print(number);
+    PrintAt(t, p % 2 == 1 ? page::StaffRight - width : page::StaffLeft, NumberTop, NumberFontSize, number);
   }
   t.SetPage(L.pen.Page);
-  t.FontSize = wasSize;
-  t.FontTransparent = wasTransparent;
 }
 
 }  // namespace ulvo

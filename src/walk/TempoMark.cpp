@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render/FontMetrics.h"
+#include "render/KeptAttributes.h"
 
 namespace ulvo {
 
@@ -36,20 +37,9 @@ void TempoFigure(Layout& L, int unit, float x, float base) {
 float TempoMarkWidth(int tempo, float fontSize) { return FigureWidth + font::TextWidth(TempoText(tempo), fontSize); }
 
 void DrawTempoMark(Layout& L, float x, float top, int beatUnit, int tempo, float fontSize) {
-  DrawTarget& t = L.target();
-  const int16_t drawWidth = t.DrawWidth;
-  const int16_t fillStyle = t.FillStyle;
-  const Colour fillColour = t.FillColor;
-  const float size = t.FontSize;
+  const KeptAttributes kept(L.target());
   TempoFigure(L, beatUnit, x, top + font::Ascent(fontSize));
-  t.FontSize = fontSize;
-  t.CurrentX = x + FigureWidth;
-  t.CurrentY = top;
-  t.Print(TempoText(tempo));
-  t.DrawWidth = drawWidth;
-  t.FillStyle = fillStyle;
-  t.FillColor = fillColour;
-  t.FontSize = size;
+  PrintAt(L.target(), x + FigureWidth, top, fontSize, TempoText(tempo));
 }
 
 }  // namespace ulvo

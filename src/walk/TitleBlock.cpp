@@ -15,14 +15,6 @@ constexpr float FirstDetailTop = 660;
 constexpr float DetailLineHeight = 200;
 constexpr float TempoGap = 240;  // from the usul's name to the tempo mark
 
-// Text with its top at y, starting at x; transparent, so that nothing under
-// it is covered on the screen either.
-void PrintAt(DrawTarget& t, float x, float y, float size, std::u16string_view text) {
-  t.FontSize = size;
-  t.CurrentX = x;
-  t.CurrentY = y;
-  t.Print(text);
-}
 
 }  // namespace
 
