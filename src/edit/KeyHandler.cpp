@@ -106,31 +106,33 @@ void Editor::TusSaga(int length) {
 std::optional<int> Editor::SystemAbove(int p) const {
   const Document& d = L.doc;
   if (p == 0) return {};
-  // Back over as many slot tokens as a system holds; zero-width tokens are
-  // crossed without being counted.
-  const auto skipZeroWidth = [&d](int& q) {
-    while (q > 0 && IsZeroWidth(d.At(q))) BirAdimSola(d.ScoreText, q);
+  // Back over as many slots as a system holds; tokens that take no slot are
+  // crossed without being counted, a change of time counts its slots.
+  const auto skipSlotless = [&d](int& q) {
+    while (q > 0 && SlotsOfToken(d.ScoreText, q) == 0) BirAdimSola(d.ScoreText, q);
   };
-  for (int slot = 0; slot < d.LineSlots; ++slot) {
-    skipZeroWidth(p);
+  for (int slots = 0; slots < d.LineSlots;) {
+    skipSlotless(p);
     if (p <= 0) return {};
+    slots += SlotsOfToken(d.ScoreText, p);
     BirAdimSola(d.ScoreText, p);
   }
   // With no slot token left before the landing place, the cursor stood on
   // the first system: there is no system above it.
   int q = p;
-  skipZeroWidth(q);
+  skipSlotless(q);
   if (q <= 0) return {};
   return p;
 }
 
 std::optional<int> Editor::SystemBelow(int p, int length) const {
   const Document& d = L.doc;
-  for (int slot = 0; slot < d.LineSlots; ++slot) {
+  for (int slots = 0; slots < d.LineSlots;) {
     BirAdimSaga(d.ScoreText, p);
     if (p > length) return {};  // fewer slot tokens than a system holds follow
-    // A token that ends in a zero-width character is not counted.
-    while (IsZeroWidth(d.At(p))) BirAdimSaga(d.ScoreText, p);
+    // A token that takes no slot is not counted: the next one is.
+    while (p <= length && SlotsOfToken(d.ScoreText, p) == 0) BirAdimSaga(d.ScoreText, p);
+    slots += std::max(1, SlotsOfToken(d.ScoreText, p));
   }
   if (p > length) return {};
   return p;

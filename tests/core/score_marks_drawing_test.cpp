@@ -133,6 +133,40 @@ TEST(ScoreMarkDrawing, TheArrowsAndArcsCountTheSlotOfAChangeOfTime) {
   EXPECT_EQ(arcs(u"(4S[§12/8\"]4L)4T"), arcs(u"(4S@@4L)4T"));
 }
 
+// Up and Down land where the page puts the caret on systems that hold
+// changes of time (each takes a slot) and section marks (none).
+TEST(ScoreMarkDrawing, UpAndDownCountTheSlotsOfAChangeOfTime) {
+  TestPage page;
+  std::u16string text;
+  for (int k = 0; k < 40; ++k)
+    text += k % 4 == 0 ? u"[§6/8\"]4S4L/" : k % 4 == 1 ? u"[§Teslim\"]4T4d8r/" : k % 4 == 2 ? u"[§9/8\"]4r4m/" : u"4f4s/";
+  page.Set(text, static_cast<int>(text.size()));
+  DrawScore(page.layout);
+  const PageLayout laid = LayOut(page.doc, {});
+  Editor editor(page.layout);
+  const auto atItsPlace = [&] {
+    const Caret& expected = laid.walk.CaretPlaces[static_cast<std::size_t>(page.doc.CursorPos)];
+    EXPECT_EQ(page.layout.caret.CaretX, expected.CaretX) << page.doc.CursorPos;
+    EXPECT_EQ(page.layout.caret.CaretY, expected.CaretY) << page.doc.CursorPos;
+  };
+  int ups = 0;
+  for (int start : {static_cast<int>(text.size()), static_cast<int>(text.size()) - 7}) {
+    page.doc.CursorPos = start;
+    page.layout.caret = laid.walk.CaretPlaces[static_cast<std::size_t>(start)];
+    for (ups = 0; ups < 6; ++ups) {
+      const int before = page.doc.CursorPos;
+      PressKey(editor, "Up");
+      if (page.doc.CursorPos == before) break;
+      atItsPlace();
+    }
+    EXPECT_GE(ups, 2);
+    for (int k = 0; k < ups; ++k) {
+      PressKey(editor, "Down");
+      atItsPlace();
+    }
+  }
+}
+
 struct SectionPlatform : RecordingPlatform {
   std::u16string name;
   std::vector<std::string> said;
