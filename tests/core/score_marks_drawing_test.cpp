@@ -150,7 +150,7 @@ TEST(ScoreMarkDrawing, UpAndDownCountTheSlotsOfAChangeOfTime) {
     EXPECT_EQ(page.layout.caret.CaretY, expected.CaretY) << page.doc.CursorPos;
   };
   int ups = 0;
-  for (int start : {static_cast<int>(text.size()), static_cast<int>(text.size()) - 7}) {
+  for (int start : {static_cast<int>(text.size()), static_cast<int>(text.size()) - 8}) {
     page.doc.CursorPos = start;
     page.layout.caret = laid.walk.CaretPlaces[static_cast<std::size_t>(start)];
     for (ups = 0; ups < 6; ++ups) {
