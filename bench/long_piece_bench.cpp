@@ -79,6 +79,47 @@ void PageScrolledIntoView(benchmark::State& state) {
 }
 BENCHMARK(PageScrolledIntoView)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// What a frame costs as the window scrolls: the window 1280 x 1024 at a
+// ratio of 2 shows 2560 x 2048 pixels of the page. Each frame moves the
+// view by `step` rows and draws it; between frames, as the window does when
+// idle, the strips beside the view are painted ahead (not timed: the frame
+// is what the eye waits for). A glide moves a quarter of the view a frame,
+// PageDown the whole view.
+void ScrollFrame(benchmark::State& state) {
+  const int step = static_cast<int>(state.range(0));
+  Document doc = LongPiece();
+  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96 * 3, 2);
+  canvas.SetStripHeight(1024);  // as the window holds it
+  QuietPlatform platform;
+  Layout L(doc, canvas, platform);
+  DrawScore(L);
+  canvas.SetPages(canvas.PagesDrawn());
+  DrawScore(L);
+  const QSize view(2560, 2048);
+  QImage screen(view, QImage::Format_RGB32);
+  QPainter painter(&screen);
+  const int bottom = canvas.imageSize().height() - view.height();
+  int top = 0;
+  const auto show = [&] {
+    const QRect area(QPoint(0, top), view);
+    canvas.KeepAround(area);
+    painter.resetTransform();
+    painter.translate(0, -top);
+    canvas.DrawArea(painter, area);
+  };
+  show();  // the pictures of the shapes made
+  canvas.PaintAhead();
+  for (auto _ : state) {
+    top = top + step > bottom ? 0 : top + step;
+    show();
+    state.PauseTiming();
+    canvas.PaintAhead();
+    state.ResumeTiming();
+  }
+  state.counters["strips_kept"] = canvas.StripsKept();
+}
+BENCHMARK(ScrollFrame)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond)->Iterations(60);
+
 // The window at 300 %, scrolled from the first page to the last a screenful
 // at a time, each screenful painted.
 void LongPieceInTheWindow(benchmark::State& state) {

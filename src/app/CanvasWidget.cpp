@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace ulvo {
 
@@ -100,6 +101,15 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     for (const Band& b : selectionBands()) painter.fillRect(InPixels(b, scale), BandColour);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   canvas_.DrawMarks(painter);
+  // Once the frame is shown, the strips just out of view are painted, so
+  // that a glide brings in pixels already made.
+  if (!aheadAsked_) {
+    aheadAsked_ = true;
+    QTimer::singleShot(0, this, [this] {
+      aheadAsked_ = false;
+      canvas_.PaintAhead();
+    });
+  }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -56,6 +56,7 @@ class CanvasWidget : public QWidget {
 
   ScreenCanvas& canvas_;
   QRegion overlayShown_;  // the caret and bands at the last Refresh
+  bool aheadAsked_ = false;  // the strips beside the view are painted when idle
 };
 
 }  // namespace ulvo

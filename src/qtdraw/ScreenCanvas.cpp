@@ -9,6 +9,9 @@ namespace ulvo {
 
 namespace {
 
+// The spare strip images kept: a glide lets go of a strip or two at a time.
+constexpr std::size_t MaxSpareStrips = 2;
+
 // The attributes a drawing leaves in force, kept while the image is painted
 // with the attributes of the calls recorded.
 struct Attributes {
@@ -78,6 +81,7 @@ void ScreenCanvas::MakeImage() {
   if (!measurePainter_) measurePainter_ = std::make_unique<QPainter>(&measureImage_);
   Attach(measurePainter_.get(), pixelsPerTwip, dpr_ * dpi_ / 96.0);
   strips_.clear();
+  spare_.clear();
   marks_.clear();
   // The calls kept so far hold pixels of the old scale: the page is drawn
   // again in full.
@@ -309,7 +313,14 @@ ScreenCanvas::Strip& ScreenCanvas::StripAt(int index) {
 ScreenCanvas::Strip& ScreenCanvas::NewStrip(int index) {
   Strip& strip = strips_[index];
   const QRect area = StripArea(index);
-  strip.image = QImage(area.size(), QImage::Format_RGB32);
+  const auto spare = std::find_if(spare_.begin(), spare_.end(),
+                                  [&](const QImage& image) { return image.size() == area.size(); });
+  if (spare != spare_.end()) {
+    strip.image = std::move(*spare);
+    spare_.erase(spare);
+  } else {
+    strip.image = QImage(area.size(), QImage::Format_RGB32);
+  }
   strip.painter = std::make_unique<QPainter>(&strip.image);
   // The strip's painter takes device pixels of the whole image.
   strip.painter->translate(0, -area.top());
@@ -355,6 +366,7 @@ void ScreenCanvas::SetStripHeight(int pixels) {
   stripHeight_ = std::max(0, pixels);
   SwitchPainter(measurePainter_.get());
   strips_.clear();
+  spare_.clear();
   whole_ = true;
 }
 
@@ -363,13 +375,37 @@ void ScreenCanvas::KeepAround(const QRect& area) {
   DropUnkept();
 }
 
+bool ScreenCanvas::PaintAhead() {
+  if (!kept_) return false;
+  Flush();
+  const int rows = StripRows();
+  const int first = std::max(0, kept_->top() / rows - 1);
+  const int last = std::min(StripCount() - 1, kept_->bottom() / rows + 1);
+  bool painted = false;
+  for (int index = first; index <= last; ++index) {
+    if (strips_.contains(index)) continue;
+    StripAt(index);
+    painted = true;
+  }
+  return painted;
+}
+
 void ScreenCanvas::DropUnkept() {
   if (!kept_) return;
   SwitchPainter(measurePainter_.get());
   const int rows = StripRows();
   const int first = kept_->top() / rows - 1;
   const int last = kept_->bottom() / rows + 1;
-  std::erase_if(strips_, [&](const auto& held) { return held.first < first || held.first > last; });
+  for (auto held = strips_.begin(); held != strips_.end();) {
+    if (held->first >= first && held->first <= last) {
+      ++held;
+      continue;
+    }
+    held->second.painter.reset();
+    // As many spares as a glide lets go of at once: the strips of a screen.
+    if (spare_.size() < MaxSpareStrips) spare_.push_back(std::move(held->second.image));
+    held = strips_.erase(held);
+  }
 }
 
 void ScreenCanvas::PaintCalls(const std::vector<Drawn>& calls, const QRect& area) {

@@ -74,6 +74,10 @@ class ScreenCanvas : public PainterTarget {
   // Keeps only the strips that reach into area (device pixels) and one on
   // either side; the others go now and whenever they fall outside.
   void KeepAround(const QRect& area);
+  // Paints the strips of the kept area and the one on either side that are
+  // not held yet, so that a glide finds them ready; the window calls it when
+  // it is idle after showing a frame. Whether any was painted.
+  bool PaintAhead();
   // The strips painted and kept.
   int StripsKept() const { return static_cast<int>(strips_.size()); }
   // Draws the marks in not-xor mode with painter in the image's device pixels.
@@ -129,7 +133,8 @@ class ScreenCanvas : public PainterTarget {
   Strip& NewStrip(int index);
   // Paints area of the strip afresh: background, then the calls reaching in.
   void PaintStrip(Strip& strip, int index, const QRect& area);
-  // Lets the strips outside the kept area go.
+  // Lets the strips outside the kept area go; their images are kept for
+  // the strips that come into view next.
   void DropUnkept();
   Drawn& Record(DrawCall::Kind kind);
   QRect BoundsOf(const DrawCall& call) const;
@@ -144,6 +149,9 @@ class ScreenCanvas : public PainterTarget {
   double widthTwips_, heightTwips_;
   QSize size_;                 // the whole image in device pixels
   std::map<int, Strip> strips_;  // the strips held, by index from the top
+  // Images of strips let go, reused for new strips: a strip's pixels come
+  // from memory already mapped, not from fresh pages the system must clear.
+  std::vector<QImage> spare_;
   int stripHeight_ = 0;
   std::optional<QRect> kept_;  // the area whose strips are kept; none: all
   QImage measureImage_{1, 1, QImage::Format_RGB32};

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 
 #include "app/MainWindow.h"
@@ -114,6 +115,14 @@ TEST(LongPieceView, StripsLetGoArePaintedAgainAsTheyWere) {
       EXPECT_LE(canvas.StripsKept(), 900 / 500 + 2 + 2) << "row " << top;
       const QRect inside = area & whole.rect();
       EXPECT_EQ(Differing(seen.copy(inside.translated(0, -top)), whole.copy(inside)), "") << "row " << top;
+      // What the window does when idle: the strips beside the view painted
+      // ahead, shown by the next step without painting.
+      canvas.PaintAhead();
+      const int strips = (canvas.imageSize().height() + 499) / 500;
+      const int first = std::max(0, top / 500 - 1);
+      const int last = std::min(strips - 1, area.bottom() / 500 + 1);
+      EXPECT_EQ(canvas.StripsKept(), last - first + 1) << "row " << top;
+      EXPECT_FALSE(canvas.PaintAhead());
     }
   }
 }
