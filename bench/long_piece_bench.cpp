@@ -44,16 +44,26 @@ double PeakResidentMB() {
   return 0;
 }
 
+// The piece drawn on a screen canvas at 300 % and ratio 2, with every page,
+// in strips of 1024 rows as the window holds it.
+struct LongPieceOnScreen {
+  Document doc = LongPiece();
+  ScreenCanvas canvas{page::CanvasWidth, page::CanvasHeight, 96 * 3, 2};
+  QuietPlatform platform;
+  Layout L{doc, canvas, platform};
+
+  LongPieceOnScreen() {
+    canvas.SetStripHeight(1024);
+    DrawScore(L);
+    canvas.SetPages(canvas.PagesDrawn());
+    DrawScore(L);
+  }
+};
+
 // One page of the piece brought into view: its strips painted and shown.
 void PageScrolledIntoView(benchmark::State& state) {
-  Document doc = LongPiece();
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96 * 3, 2);
-  canvas.SetStripHeight(1024);  // as the window holds it
-  QuietPlatform platform;
-  Layout L(doc, canvas, platform);
-  DrawScore(L);
-  canvas.SetPages(canvas.PagesDrawn());
-  DrawScore(L);
+  LongPieceOnScreen piece;
+  ScreenCanvas& canvas = piece.canvas;
   const double scale = canvas.pixelsPerTwip();
   const int pageRows = static_cast<int>(page::CanvasHeight * scale);
   QImage screen(canvas.imageSize().width(), pageRows, QImage::Format_RGB32);
@@ -87,14 +97,8 @@ BENCHMARK(PageScrolledIntoView)->Unit(benchmark::kMillisecond)->Iterations(20);
 // PageDown the whole view.
 void ScrollFrame(benchmark::State& state) {
   const int step = static_cast<int>(state.range(0));
-  Document doc = LongPiece();
-  ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96 * 3, 2);
-  canvas.SetStripHeight(1024);  // as the window holds it
-  QuietPlatform platform;
-  Layout L(doc, canvas, platform);
-  DrawScore(L);
-  canvas.SetPages(canvas.PagesDrawn());
-  DrawScore(L);
+  LongPieceOnScreen piece;
+  ScreenCanvas& canvas = piece.canvas;
   const QSize view(2560, 2048);
   QImage screen(view, QImage::Format_RGB32);
   QPainter painter(&screen);
