@@ -26,6 +26,7 @@
 #include "render/PageGeometry.h"
 #include "score/Document.h"
 #include "edit/Editor.h"
+#include "interchange/BarCheck.h"
 
 namespace ulvo {
 
@@ -135,6 +136,7 @@ class MainWindow : public QMainWindow {
   int zoomBeforeMaximised_ = 100;
   std::vector<Caret> dragPlaces_;  // the caret places while the mouse drags
   std::vector<Band> barBands_;     // behind the bars that do not add up, as of the last refresh
+  interchange::BarCheck barCheck_;  // read again only when the text or the signature changed
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
   bool exactAlters_ = false;  // the export dialog's MusicXML check box, kept while the program runs

@@ -143,7 +143,7 @@ void MainWindow::RefreshView() {
 }
 
 void MainWindow::CheckBars() {
-  const std::vector<music::Measure> bad = interchange::BarsThatDoNotAddUp(doc_);
+  const std::vector<music::Measure>& bad = barCheck_.Findings(doc_);
   barBands_.clear();
   if (bad.empty()) {
     status_->ShowBarCheck({});

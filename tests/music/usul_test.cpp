@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MusicFixtures.h"
+#include "interchange/BarCheck.h"
 #include "music/Measures.h"
 #include "music/ScoreMarks.h"
 #include "music/UsulTable.h"
@@ -132,6 +133,26 @@ TEST(BarCheck, GoodAndBadBars) {
       got += (got.empty() ? "" : "; ") + BarFindingText(m);
     EXPECT_EQ(got, c.findings) << std::string(c.text.begin(), c.text.end());
   }
+}
+
+// The editor's check after every key follows what a bar's length depends
+// on: the text and the time signature.
+TEST(BarCheck, FollowsTheTextTheTimeAndTheUsul) {
+  interchange::BarCheck check;
+  Document doc;
+  doc.TimeSignature = {3, 4};
+  doc.ScoreText = u"4S4S4S/4S4S4S/4S";
+  EXPECT_TRUE(check.Findings(doc).empty());
+  doc.CursorPos = 3;  // the caret moved: nothing to read again
+  EXPECT_TRUE(check.Findings(doc).empty());
+  doc.ScoreText = u"4S4S4S/4S4S/4S";
+  ASSERT_EQ(check.Findings(doc).size(), 1u);
+  EXPECT_EQ(BarFindingText(check.Findings(doc).front()), "ölçü 2: 2/4 var, 3/4 olmalı");
+  doc.TimeSignature = {2, 4};
+  ASSERT_EQ(check.Findings(doc).size(), 1u);
+  EXPECT_EQ(check.Findings(doc).front().number, 1);
+  doc.ScoreText = u"4S4S/4S4S/4S";
+  EXPECT_TRUE(check.Findings(doc).empty());
 }
 
 TEST(Measures, UsulAndTempoInForce) {
