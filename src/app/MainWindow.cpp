@@ -28,6 +28,7 @@
 #include "app/WindowFit.h"
 #include "document/SlopeForm.h"
 #include "document/DocumentCommands.h"
+#include "document/LayoutChoice.h"
 #include "document/LyricsForm.h"
 #include "document/PageLimit.h"
 #include "document/PieceInfoForm.h"
@@ -79,6 +80,7 @@ void MainWindow::SetUpMainWindow() {
 
   BuildMenus(*menuBar(), [this](std::string_view name) { return MenuCommand(name); });
   pageLimitItem_ = findChild<QAction*>(QStringLiteral("mnuBSayfa"));
+  measureLayoutItem_ = findChild<QAction*>(QStringLiteral("mnuGOlcu"));
   recovery_ = std::make_unique<RecoveryKeeper>(*this, *layout_, *editor_, platform_,
                                                RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
   // Offered once the first document is begun.
@@ -145,6 +147,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
   if (name == "mnuBEser") return redraw(&ChoosePieceInfo);
   if (name == "mnuBGufte") return redraw(&ChooseLyrics);
   if (name == "mnuBSayfa") return redraw(&TogglePageLimit);
+  if (name == "mnuGOlcu") return redraw(&ToggleMeasureLayout);
   if (name == "mnuBPerde") return redraw(&ChooseTuning);
   if (name == "mnuGCal") return [this] { TogglePlayback(); };
   if (name == "mnuBUsul") return [this] { InsertUsulChange(); };
@@ -233,6 +236,7 @@ void MainWindow::ShowPage() {
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.
   if (pageLimitItem_) pageLimitItem_->setChecked(doc_.Extension.PageLimit);
+  if (measureLayoutItem_) measureLayoutItem_->setChecked(doc_.Extension.MeasureLayout);
   recovery_->Changed();
   RefreshView();
 }

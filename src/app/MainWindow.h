@@ -139,6 +139,7 @@ class MainWindow : public QMainWindow {
   interchange::BarCheck barCheck_;  // read again only when the text or the signature changed
   std::unique_ptr<PageScroller> scroller_;
   QAction* pageLimitItem_ = nullptr;  // "Sayfa sınırı", checked while the limit is on
+  QAction* measureLayoutItem_ = nullptr;  // "Ölçüye göre diz", checked in the measure layout
   bool exactAlters_ = false;  // the export dialog's MusicXML check box, kept while the program runs
   std::unique_ptr<RecoveryKeeper> recovery_;
   Playback* playback_ = nullptr;  // a child of the window

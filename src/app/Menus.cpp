@@ -41,6 +41,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
            {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
            {"mnuGKod", "&Kod satırı", "", true},
+           {"mnuGOlcu", "Ölçüye göre &diz", "", true},
            {"mnuG_1", "-", ""},
            {"mnuGCal", "Ç&al", "F5"},
            {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments

@@ -126,6 +126,8 @@ const std::vector<ReferenceSection>& QuickReferenceSections() {
                                                        "kaplayınca (büyütülünce) bu kendiliğinden olur"},
            {u"", "Görünüm → Kod satırı", "sayfanın altında imlecin çevresindeki nota metnini gösterir; imlecin "
                                          "solundaki öğe işaretlidir, her tuşla güncellenir"},
+           {u"", "Görünüm → Ölçüye göre diz", "satırları ölçü çizgilerinde böler, notalara süreleri kadar yer verir, "
+                                              "son satır dışındaki satırları sağ kenara yayar; eserle birlikte saklanır"},
            {u"", "fare tekerleği", "sayfayı kaydırır (Shift ile yana)"},
            {u"", "sayfaya tıklama", "imleci en yakın öğe sınırına koyar"},
            {u"", "durum satırı", "sıradaki notanın süresi (dörtlük, sekizlik, …), sayfa, yakınlık ve reddedilen bir "

@@ -29,14 +29,6 @@ constexpr float SecondStrokeWider = 1.275f;  // radius of the second stroke, mor
 constexpr float SecondStrokeShift = 1.5f;    // its centre moved off the arc
 constexpr float TupletFontSize = 8;
 
-// Whether the token after position from is a bracket opening with its text
-// (a duration digit may stand before the "["): it takes no room, even when
-// its closing quote is missing and it runs to the end of the text.
-bool IsBracketOpening(const Document& doc, int from) {
-  const int k = IsDurationDigit(doc.At(from + 1)) ? from + 2 : from + 1;
-  return doc.At(k) == BracketOpen;
-}
-
 // The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
 // (startX, startY); a beep when it holds fewer than two notes.
 void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
@@ -49,6 +41,7 @@ void ArcPass(Layout& L) {
   const std::u16string_view text = L.doc.ScoreText;
   WalkState& walk = L.walk;
   L.pen = {page::SignatureEndX(L.doc.KeySignature.Count()), page::FirstSystemY, 1};
+  walk.RewindPlan();
   L.target().SetPage(1);
   const int length = L.doc.Length();
   int p = 0;
@@ -56,7 +49,7 @@ void ArcPass(Layout& L) {
     const int from = p;
     BirAdimSaga(text, p);
     const char16_t c = L.doc.At(p);
-    if (IsBracketOpening(L.doc, from)) {
+    if (OpensBracketText(text, from)) {
       for (int k = walk.MarkSlotsAt(p); k > 0; --k) Ilerle(L);  // a change of time signature
       continue;
     }
@@ -84,25 +77,40 @@ ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int st
   ArcNotes a;
   a.ArcIsTuplet = CharAt(text, endIndex) == TripletClose;
   int u = 0;
+  // The measure layout: the notes where the walk placed them, in whole arc
+  // units from the first slot under the arc.
+  const bool planned = walk.Plan.Active;
+  float lastX = 0;
+  bool placed = false;
+  const auto planUnits = [&](int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const float x = k < walk.CaretPlaces.size() ? walk.CaretPlaces[k].CaretX : lastX;
+    if (!placed) a.FirstX = x;
+    placed = true;
+    lastX = x;
+    return static_cast<int>(std::lround((x - a.FirstX) / ArcUnit));
+  };
   const int end = std::min(endIndex, static_cast<int>(text.size()));
   for (int i = std::max(startIndex, 1); i <= end; ++i) {
     const char16_t c = CharAt(text, i);
     a.ArcStemSum += walk.Stem(i);
     if (const int16_t p = PositionIn(c, PitchLetters)) {
-      a.ArcNoteX.push_back(u);
+      a.ArcNoteX.push_back(planned ? planUnits(i) : u);
       a.ArcNotePitch.push_back(p);
       u += UnitsPerSlot;
     } else if (!IsDurationDigit(c) && !IsGroupSymbol(c) && c != BeamBreak) {
+      if (planned) planUnits(i);
       u += UnitsPerSlot;
     } else if (c == BracketOpen) {
       // Over the bracket text to its closing quote; a change of time
       // signature takes its slots.
       while (i < end && CharAt(text, i) != BracketTextEnd) ++i;
       u += UnitsPerSlot * walk.MarkSlotsAt(i);
+      if (planned && walk.MarkSlotsAt(i) > 0) planUnits(i);
     }
   }
   a.ArcNoteCount = static_cast<int>(a.ArcNoteX.size());
-  a.ArcSpan = static_cast<float>(u - UnitsPerSlot);
+  a.ArcSpan = planned ? (lastX - a.FirstX) / ArcUnit : static_cast<float>(u - UnitsPerSlot);
   return a;
 }
 
@@ -172,6 +180,9 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
     L.platform.Beep();
     return;
   }
+  // The measure layout: from where the first slot under the arc stands, as
+  // the "(" stands one slot before it in the slot layout.
+  if (L.walk.Plan.Active) startX = notes.FirstX - page::StepWidth;
   StrokeArc(L, ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes))), startX, startY);
 }
 

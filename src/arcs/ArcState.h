@@ -15,6 +15,7 @@ struct ArcNotes {
   int ArcStemSum = 0;             // the stems met under the arc: > 0 mostly up
   float ArcSpan = 0;              // from the first note to the last
   bool ArcIsTuplet = false;       // closed by "3": a triplet arc with its number
+  float FirstX = 0;               // the measure layout: x of the first slot under the arc
 };
 
 // The circle arc drawn over (or under) the notes, in arc units from the first

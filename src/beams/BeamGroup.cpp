@@ -1,6 +1,7 @@
 #include "beams/BeamGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "beams/BeamLine.h"
 #include "render/Ilerle.h"
@@ -57,6 +58,21 @@ void DrawFlag(Layout& L, float x1, float y1, float x2, float y2, float doubling)
   if (L.IsPrinter()) t.Line(x1, y1 + doubling, x2, y2 + doubling);
 }
 
+// The group's slots as the planned places of its notes, in twips from the
+// first; the first note's place is the one just taken.
+void MeasureBeamSlots(BeamGroup& g, const WalkState& walk) {
+  const int first = walk.PlanNext - 1;
+  const auto& slots = walk.Plan.Slots;
+  const auto at = [&](int k) { return slots[static_cast<std::size_t>(k)].X; };
+  if (first < 0 || first >= static_cast<int>(slots.size())) return;
+  for (int k = 0; k <= g.BeamLast; ++k) {
+    auto& s = g.BeamSlot[static_cast<std::size_t>(k)];
+    const int place = std::min(first + s, static_cast<int>(slots.size()) - 1);
+    s = static_cast<int16_t>(std::lround(at(place) - at(first)));
+  }
+  g.SlotWidth = 1;
+}
+
 // The beams between note k - 1 (countBefore beams) and note k (countThis):
 // full beams, and partial ones pointing to the segment with more full beams.
 void SplitBeams(BeamGroup& g, int16_t countBefore, int16_t countThis, int16_t k);
@@ -72,7 +88,11 @@ int BeamPass(Layout& L, int start) {
   // has no note to draw: step over one character and draw nothing.
   if (!IsPitchLetter(L.doc.At(start + 1))) return start + 1;
   Ilerle(L);
-  const FoundGroup found = FindBeamGroup(L.doc.ScoreText, start, L.pen.PenX);
+  // The measure layout never breaks a line inside a group: found from the
+  // left margin, it ends where the plan saw it end.
+  const bool planned = L.walk.Plan.Active;
+  FoundGroup found = FindBeamGroup(L.doc.ScoreText, start, planned ? page::SystemStartX : L.pen.PenX);
+  if (planned) MeasureBeamSlots(found.group, L.walk);
   if (found.lastDuration != 0) L.walk.Duration = found.lastDuration;
   if (found.group.BeamLast == 0) {
     DrawFlaggedNote(L, found.group, start);
@@ -218,7 +238,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
   line.DrawSlope = LimitBeamSlope(g, line);
   DrawBeams(L, g, line);
 
-  L.pen.PenX -= page::StepWidth;  // the first note's advance brings it back
+  StepBackOneSlot(L);  // the first note's advance brings it back
   int k = 0;
   for (int i = start + 1; i <= last; ++i) {
     const char16_t c = doc.At(i);

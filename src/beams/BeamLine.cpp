@@ -75,8 +75,8 @@ void DrawBeams(Layout& L, const BeamGroup& g, const BeamLine& line) {
   // Beams start on the stem side: the heads' right edge for stems up.
   const float x0 = L.pen.PenX + (beamDirection > 0 ? 120.0f : 0.0f);
   auto beam = [&](double from, double to, int j) {
-    const float x1 = static_cast<float>(x0 + page::StepWidth * from);
-    const float x2 = static_cast<float>(x0 + page::StepWidth * to);
+    const float x1 = static_cast<float>(x0 + g.SlotWidth * from);
+    const float x2 = static_cast<float>(x0 + g.SlotWidth * to);
     const float y1 = BeamY(L.pen.PenY, from, j, line);
     const float y2 = BeamY(L.pen.PenY, to, j, line);
     t.Line(x1, y1, x2, y2);
@@ -86,14 +86,15 @@ void DrawBeams(Layout& L, const BeamGroup& g, const BeamLine& line) {
       t.Line(x1, y1 - d, x2, y2 - d);
     }
   };
+  const double half = HalfSlot * page::StepWidth / g.SlotWidth;  // 120 twips in the group's units
   for (int k = 1; k <= g.BeamLast && k <= 5; ++k) {
     const auto seg = static_cast<std::size_t>(k - 1);
     const double a = g.BeamSlot[seg];
     const double b = g.BeamSlot[seg + 1];
     const int full = g.BeamsShared[seg];
     for (int j = 0; j < full; ++j) beam(a, b, j);
-    for (int j = full; j < full + g.StubsLeft[seg]; ++j) beam(a, a + HalfSlot, j);
-    for (int j = full; j < full + g.StubsRight[seg]; ++j) beam(b, b - HalfSlot, j);
+    for (int j = full; j < full + g.StubsLeft[seg]; ++j) beam(a, a + half, j);
+    for (int j = full; j < full + g.StubsRight[seg]; ++j) beam(b, b - half, j);
   }
 }
 

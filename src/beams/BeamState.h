@@ -10,7 +10,8 @@ struct BeamGroup {
   int16_t BeamLast = 0;      // index of the last group note; 0 = a lone note; at most 5
   int16_t BeamMaxCount = 0;  // most beams among the notes after the first
   std::array<int16_t, 6> BeamPitch{};    // pitch position of note k
-  std::array<int16_t, 6> BeamSlot{};     // slots from the first note to note k
+  std::array<int16_t, 6> BeamSlot{};     // slots (of SlotWidth) from the first note to note k
+  float SlotWidth = 240;                 // twips of one BeamSlot unit: a slot; 1 where the measure layout spaces the notes
   std::array<int16_t, 5> BeamsShared{};  // full beams joining notes k and k+1
   std::array<int16_t, 5> StubsLeft{};    // partial beams at note k pointing right
   std::array<int16_t, 5> StubsRight{};   // partial beams at note k+1 pointing left

@@ -63,6 +63,11 @@ RenderRequest ParseRenderRequest(int argc, char** argv) {
       r.dpi = ParseInt(name, a.Value(name), 10, 600);
     } else if (name == "--transpose") {
       r.transpose = ParseInt(name, a.Value(name), -159, 159);
+    } else if (name == "--layout") {
+      const std::string layout = a.Value(name);
+      if (layout != "measure" && layout != "slots")
+        throw UsageError("--layout measure ya da --layout slots olmalı, \"" + layout + "\" değil");
+      r.measureLayout = layout == "measure";
     } else if (name == "--page") {
       r.page = ParseInt(name, a.Value(name), 1, 9999);
     } else if (!name.empty() && name[0] != '-' && !firstInput) {

@@ -3,6 +3,7 @@
 // the kinds it can without Qt) and by ulvo-cli-render (which draws with Qt):
 //   ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT [--format EXT]
 //                   [--screen] [--dpi N] [--page N] [--exact-alters] [--usul] [--transpose N]
+//                   [--layout measure|slots]
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct RenderRequest {
   int dpi = 150;
   std::optional<int> page;          // --page N: that page alone
   int transpose = 0;                // --transpose N: the written notes moved by N komas
+  std::optional<bool> measureLayout;  // --layout measure|slots: over the document's own choice
 };
 
 // Reads and checks the whole command line (argv[1] is "render"); throws

@@ -83,6 +83,7 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
     }
     if (!format.read(e.input, r.common, e.doc, e.error)) return false;
   }
+  if (r.measureLayout) e.doc.Extension.MeasureLayout = *r.measureLayout;
   if (r.transpose != 0) {
     platform.SetPrefix(r.inputs.size() > 1 ? e.input + ": " : "");
     for (const std::string& line : interchange::TransposeDocument(e.doc, r.transpose)) platform.Message(line);

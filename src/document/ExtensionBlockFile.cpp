@@ -14,10 +14,8 @@ namespace {
 constexpr std::string_view Marker = "Ulvo-Ek 1";
 constexpr std::string_view MarkerWord = "Ulvo-Ek";
 constexpr std::string_view LineEnd = "\r\n";
-constexpr std::u16string_view FreePages = u"serbest";
-
 // How a name's value is read and written.
-enum class Kind { Text, Number, Pages, Koma };
+enum class Kind { Text, Number, Word, Koma };
 
 struct Field {
   std::string_view name;
@@ -25,6 +23,10 @@ struct Field {
   std::u16string ExtensionBlock::*text = nullptr;  // Text and Koma
   int ExtensionBlock::*number = nullptr;            // Number
   int low = 0, high = 0, byDefault = 0;
+  // Word: the one value the name takes, which turns the flag from its default.
+  std::u16string_view word = {};
+  bool ExtensionBlock::*flag = nullptr;
+  bool flagByDefault = false;
 };
 
 // Every name this version knows, in the written order.
@@ -35,7 +37,8 @@ const Field Fields[] = {
     {"Usul", Kind::Text, &ExtensionBlock::Usul},
     {"Form", Kind::Text, &ExtensionBlock::Form},
     {"Tempo", Kind::Number, nullptr, &ExtensionBlock::Tempo, TempoLowest, TempoHighest, TempoDefault},
-    {"Sayfa", Kind::Pages},
+    {"Sayfa", Kind::Word, nullptr, nullptr, 0, 0, 0, u"serbest", &ExtensionBlock::PageLimit, true},
+    {"Dizim", Kind::Word, nullptr, nullptr, 0, 0, 0, u"olcu", &ExtensionBlock::MeasureLayout, false},
     {"Koma", Kind::Koma, &ExtensionBlock::Koma},
     {"Ahenk", Kind::Number, nullptr, &ExtensionBlock::Ahenk, -AhenkLimit, AhenkLimit, 0},
     {"Gufte", Kind::Text, &ExtensionBlock::Lyrics},
@@ -116,9 +119,11 @@ std::string ReadValue(const Field& f, std::u16string_view value, ExtensionBlock&
       block.*f.number = n;
       return {};
     }
-    case Kind::Pages:
-      if (value != FreePages) return "Sayfa değeri " + Shown(value) + " yanlış: alabileceği tek değer \"serbest\".";
-      block.PageLimit = false;
+    case Kind::Word:
+      if (value != f.word)
+        return std::string(f.name) + " değeri " + Shown(value) + " yanlış: alabileceği tek değer \"" +
+               U16ToUtf8(f.word) + "\".";
+      block.*f.flag = !f.flagByDefault;
       return {};
   }
   return {};
@@ -205,8 +210,8 @@ std::string EncodeExtensionBlock(const ExtensionBlock& block) {
       case Kind::Number:
         if (block.*f.number != f.byDefault) add(f.name, std::to_string(block.*f.number));
         break;
-      case Kind::Pages:
-        if (!block.PageLimit) add(f.name, Encoded(FreePages));
+      case Kind::Word:
+        if (block.*f.flag != f.flagByDefault) add(f.name, Encoded(f.word));
         break;
     }
   }

@@ -1,5 +1,6 @@
 // The editing keys: the arrows move the cursor by whole tokens and the caret
-// by arithmetic, without laying the page out again; Backspace and Delete
+// by arithmetic, without laying the page out again (in the measure layout to
+// the places a layout gives); Backspace and Delete
 // remove one whole token and redraw.
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "edit/Editor.h"
 #include "edit/Refusals.h"
 #include "score/TokenSteps.h"
+#include "walk/LayOut.h"
 #include "walk/MarkDrawing.h"
 
 namespace ulvo {
@@ -27,6 +29,38 @@ int SlotsOfToken(std::u16string_view text, int p) {
   const char16_t c = p >= 1 && p <= static_cast<int>(text.size()) ? text[static_cast<std::size_t>(p - 1)] : NoChar;
   if (!IsZeroWidth(c)) return 1;
   return c == BracketTextEnd ? MarkSlotsEndingAt(text, p) : 0;
+}
+
+// The measure layout: the caret goes where the layout places it, the
+// systems are the ones it broke.
+bool MeasuredLayout(const Layout& L) { return L.doc.Extension.MeasureLayout; }
+WalkState Placed(const Layout& L) { return LayOut(L.doc, L.options).walk; }
+
+// The token boundary on the system `step` systems below p (above when
+// negative) whose caret place stands nearest across; none at the first or
+// last system.
+std::optional<int> PlacedSystemStep(const Document& d, const WalkState& walk, int p, int step) {
+  const auto placeOf = [&walk](int q) { return walk.CaretPlaces[static_cast<std::size_t>(q)]; };
+  const Caret from = placeOf(p);
+  const auto onSystem = [](const Caret& c, const SystemPlace& s) { return c.Page == s.Page && c.CaretY == s.BaseLine; };
+  const auto here = std::find_if(walk.Systems.begin(), walk.Systems.end(),
+                                 [&](const SystemPlace& s) { return onSystem(from, s); });
+  if (here == walk.Systems.end()) return {};
+  const auto target = (here - walk.Systems.begin()) + step;
+  if (target < 0 || target >= static_cast<std::ptrdiff_t>(walk.Systems.size())) return {};
+  const SystemPlace& system = walk.Systems[static_cast<std::size_t>(target)];
+  std::optional<int> best;
+  float nearest = 0;
+  for (int q = 0;;) {
+    const Caret c = placeOf(q);
+    if (onSystem(c, system) && (!best || std::fabs(c.CaretX - from.CaretX) < nearest)) {
+      best = q;
+      nearest = std::fabs(c.CaretX - from.CaretX);
+    }
+    if (q >= d.Length()) break;
+    BirAdimSaga(d.ScoreText, q);
+  }
+  return best;
 }
 
 }  // namespace
@@ -67,15 +101,19 @@ void Editor::TusSola(int) {
   int p = d.CursorPos;
   BirAdimSola(d.ScoreText, p);
   DrawCaret(L);  // erases
-  for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
-    float& x = L.caret.CaretX;
-    const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
-    if (OnFirstSystem(L.caret) || c > 0) {
-      x -= page::StepWidth;
-    } else {
-      // From the first slot of a system to the last slot of the one above.
-      CaretToPreviousSystem(L.caret, L.PagesGrow());
-      x = page::BreakX + c;
+  if (MeasuredLayout(L)) {
+    L.caret = Placed(L).CaretPlaces[static_cast<std::size_t>(p)];
+  } else {
+    for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
+      float& x = L.caret.CaretX;
+      const auto c = static_cast<float>(std::lround(x - FirstSlotX(d)));
+      if (OnFirstSystem(L.caret) || c > 0) {
+        x -= page::StepWidth;
+      } else {
+        // From the first slot of a system to the last slot of the one above.
+        CaretToPreviousSystem(L.caret, L.PagesGrow());
+        x = page::BreakX + c;
+      }
     }
   }
   d.CursorPos = p;
@@ -90,14 +128,18 @@ void Editor::TusSaga(int length) {
   }
   DrawCaret(L);  // erases
   BirAdimSaga(d.ScoreText, d.CursorPos);
-  for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
-    float& x = L.caret.CaretX;
-    if (x < page::BreakX) {
-      x += page::StepWidth;
-    } else {
-      // From the last slot of a system to the first slot of the next.
-      CaretToNextSystem(L.caret, L.PagesGrow());
-      x = FirstSlotX(d);
+  if (MeasuredLayout(L)) {
+    L.caret = Placed(L).CaretPlaces[static_cast<std::size_t>(d.CursorPos)];
+  } else {
+    for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
+      float& x = L.caret.CaretX;
+      if (x < page::BreakX) {
+        x += page::StepWidth;
+      } else {
+        // From the last slot of a system to the first slot of the next.
+        CaretToNextSystem(L.caret, L.PagesGrow());
+        x = FirstSlotX(d);
+      }
     }
   }
   DrawCaret(L);
@@ -144,6 +186,10 @@ void Editor::TusYukari(int) {
     Beep(refusal::InBracketText);
     return;
   }
+  if (MeasuredLayout(L)) {
+    MoveBySystems(-1);
+    return;
+  }
   const std::optional<int> p = SystemAbove(d.CursorPos);
   if (!p) {
     Beep(refusal::NoSystemAbove);
@@ -159,6 +205,10 @@ void Editor::TusAsagi(int length) {
   Document& d = L.doc;
   if (d.BracketTextEntry) {
     Beep(refusal::InBracketText);
+    return;
+  }
+  if (MeasuredLayout(L)) {
+    MoveBySystems(1);
     return;
   }
   const std::optional<int> p = SystemBelow(d.CursorPos, length);
@@ -182,8 +232,11 @@ int Editor::MoveBySystems(int systems) {
   const int length = d.Length();
   int p = d.CursorPos;
   int moved = 0;
+  const std::optional<WalkState> placed = MeasuredLayout(L) ? std::optional<WalkState>(Placed(L)) : std::nullopt;
   for (; moved < std::abs(systems); ++moved) {
-    const std::optional<int> next = systems < 0 ? SystemAbove(p) : SystemBelow(p, length);
+    const std::optional<int> next = placed   ? PlacedSystemStep(d, *placed, p, systems < 0 ? -1 : 1)
+                                    : systems < 0 ? SystemAbove(p)
+                                                  : SystemBelow(p, length);
     if (!next) break;
     p = *next;
   }
@@ -193,9 +246,13 @@ int Editor::MoveBySystems(int systems) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  for (int k = 0; k < moved; ++k) {
-    if (systems < 0) CaretToPreviousSystem(L.caret, L.PagesGrow());
-    else CaretToNextSystem(L.caret, L.PagesGrow());
+  if (placed) {
+    L.caret = placed->CaretPlaces[static_cast<std::size_t>(p)];
+  } else {
+    for (int k = 0; k < moved; ++k) {
+      if (systems < 0) CaretToPreviousSystem(L.caret, L.PagesGrow());
+      else CaretToNextSystem(L.caret, L.PagesGrow());
+    }
   }
   DrawCaret(L);
   return moved;

@@ -34,10 +34,14 @@ CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
   // The pen at the end of every system's signature block.
   const float signatureEnd = 240.0f * static_cast<float>(doc.KeySignature.Last) + 1440.0f;
 
+  // The measure layout places the caret where the walk left the pen, its
+  // systems broken by the layout: no slot arithmetic at the margins.
+  const bool slots = !doc.Extension.MeasureLayout;
+
   // At the start of a system before a zero-width mark, show the caret at the
   // end of the previous system. The first system has none above it: there
   // the caret stays where it is rather than float over the page's top.
-  if (x <= signatureEnd && (next == BeamBreak || IsGroupSymbol(next)) && !OnFirstSystem(at)) {
+  if (slots && x <= signatureEnd && (next == BeamBreak || IsGroupSymbol(next)) && !OnFirstSystem(at)) {
     x = page::BreakX;
     CaretToPreviousSystem(at, pagesGrow);
   }
@@ -54,7 +58,7 @@ CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
     dx = BeforeOpenDX;
   } else if (before == GroupOpen) {
     // After a "(" at the margin, the caret goes to the next system's start.
-    if (x >= page::BreakX) {
+    if (slots && x >= page::BreakX) {
       CaretToNextSystem(at, pagesGrow);
       x = signatureEnd;
     }

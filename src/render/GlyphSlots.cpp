@@ -13,6 +13,7 @@ namespace ulvo {
 GlyphSurface SurfaceOf(Layout& L) { return {L.target(), L.widths, L.IsPrinter()}; }
 
 void DrawClef(Layout& L) {
+  const SignatureBlock block(L.walk);
   L.pen.PenX = page::ClefX;
   DrawClefGlyph(SurfaceOf(L), L.pen.PenX, L.pen.PenY);
   L.pen.PenX = page::KeySignatureX;

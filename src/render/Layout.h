@@ -10,6 +10,7 @@
 #include "platform/DrawTarget.h"
 #include "platform/PenWidths.h"
 #include "platform/Platform.h"
+#include "render/SlotPlan.h"
 #include "score/Document.h"
 
 namespace ulvo {
@@ -79,7 +80,19 @@ struct WalkState {
   float MarkTextRight = 0;
   float MarkTextY = -1;
   int MarkTextPage = 0;
+  // The measure layout: the planned places, the next one the walk takes and
+  // the planned system the pen stands on. Drawing the clef, key and time
+  // signature at a system's start advances slot by slot (InSignatures > 0).
+  SlotPlan Plan;
+  int PlanNext = 0;
+  int PlanLine = 0;
+  int InSignatures = 0;
 
+  // Back to the first planned place, for a pass that walks the text again.
+  void RewindPlan() {
+    PlanNext = 0;
+    PlanLine = 0;
+  }
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {
     return (i >= 1 && i < static_cast<int>(StemDirections.size())) ? StemDirections[static_cast<std::size_t>(i)] : 0;
@@ -99,8 +112,27 @@ struct WalkState {
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   int MarkSlotsAt(int quote) const;
+  // The planned place the next advance takes; nullptr beyond the plan.
+  const PlannedSlot* NextPlanned() const {
+    return PlanNext >= 0 && PlanNext < static_cast<int>(Plan.Slots.size())
+               ? &Plan.Slots[static_cast<std::size_t>(PlanNext)]
+               : nullptr;
+  }
   // Whether the pending "(" stands on the pen's system.
   bool GroupOnSystemOf(const Pen& pen) const { return GroupStartY == pen.PenY && GroupStartPage == pen.Page; }
+};
+
+// While the clef, key and time signature are drawn at a system's start the
+// pen advances slot by slot, whatever the layout.
+class SignatureBlock {
+ public:
+  explicit SignatureBlock(WalkState& walk) : walk_(walk) { ++walk_.InSignatures; }
+  ~SignatureBlock() { --walk_.InSignatures; }
+  SignatureBlock(const SignatureBlock&) = delete;
+  SignatureBlock& operator=(const SignatureBlock&) = delete;
+
+ private:
+  WalkState& walk_;
 };
 
 // Where the page goes: the screen shows red marks, the group hooks and the

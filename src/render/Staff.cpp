@@ -18,9 +18,16 @@ void ClearCanvas(Layout& L) {
 void DrawStaff(Layout& L) {
   DrawTarget& t = L.target();
   t.DrawWidth = L.widths.StaffWidth;
+  // The measure layout's last system ends at the bar line that closes the
+  // piece (final, repeat's end, double): its ink reaches 60 right of its place.
+  const SlotPlan& plan = L.walk.Plan;
+  const char16_t closing = plan.Slots.empty() ? NoChar : L.doc.At(plan.Slots.back().Index);
+  const bool closed = plan.Active && L.walk.PlanLine == plan.Lines - 1 &&
+                      (closing == u'!' || closing == u'}' || closing == u'|');
+  const float right = closed ? plan.Slots.back().X + 60 : page::StaffRight;
   for (int k : page::StaffLines) {
     const float y = L.pen.PenY - page::PitchStep * static_cast<float>(k);
-    t.Line(page::StaffLeft, y, page::StaffRight, y);
+    t.Line(page::StaffLeft, y, right, y);
   }
 }
 
@@ -52,6 +59,7 @@ void DrawTimeNumbers(Layout& L, const TimeSignature& time) {
 }
 
 void DrawTimeSignature(Layout& L) {
+  const SignatureBlock block(L.walk);
   Ilerle(L);
   DrawTimeNumbers(L, L.doc.TimeSignature);
   // The opaque text boxes cover the staff lines on the screen.

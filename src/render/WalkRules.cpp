@@ -67,7 +67,8 @@ void CloseGroup(Layout& L) {
     L.target().DrawWidth = L.widths.StaffWidth;
     ClosingHook(L);
     // A group that began on another system is not joined: warn and mark it.
-    if (L.walk.GroupStartIndex > 0 && !L.walk.GroupOnSystemOf(L.pen)) {
+    // In the measure layout the line break is the layout's, not the text's.
+    if (L.walk.GroupStartIndex > 0 && !L.walk.GroupOnSystemOf(L.pen) && !L.walk.Plan.Active) {
       L.platform.Beep();
       L.target().DrawWidth = L.widths.NoteWidth;
       ClosingHook(L);
@@ -88,6 +89,10 @@ void DrawSignSlot(Layout& L, int16_t s) {
 }
 
 void KeepGroupOffMargin(Layout& L) {
+  if (L.walk.Plan.Active) {
+    MoveToNextPlannedSystem(L);
+    return;
+  }
   if (L.pen.PenX < page::BreakX) return;
   Ilerle(L);
   L.pen.PenX -= page::StepWidth;

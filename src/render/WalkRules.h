@@ -13,6 +13,8 @@ namespace ulvo {
 void OpenGroup(Layout& L, int i, bool breakAtMargin);
 // A group never starts at the right margin: there the pen first moves to the
 // next system, without taking a slot. The walk and the arc pass both keep it.
+// In the measure layout the pen moves on when the next planned slot begins a
+// later system.
 void KeepGroupOffMargin(Layout& L);
 // ")" or "3": the red closing hook on the screen, the warning when the group
 // began on another system, and the group start cleared.

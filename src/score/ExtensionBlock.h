@@ -1,6 +1,6 @@
 #pragma once
 // What a score keeps beside its signatures and its text: the piece's title,
-// composer, makam, usul, form and tempo, the page limit, the komas of the
+// composer, makam, usul, form and tempo, the page limit, the layout, the komas of the
 // accidentals, the tuning and up to six lines (verses) of lyrics. In the file they stand
 // after the score-text line, under the marker line "Ulvo-Ek 1", one "Ad=değer"
 // line each and only when they differ from their defaults, so a reader that
@@ -26,6 +26,7 @@ struct ExtensionBlock {
   std::u16string Form;      // Form
   int Tempo = TempoDefault;  // Tempo: beats of the lower time number a minute
   bool PageLimit = true;    // Sayfa: absent = one page; "serbest" = pages grow
+  bool MeasureLayout = false;  // Dizim: absent = the slot layout; "olcu" = lines broken at bar lines, notes spaced by duration
   std::u16string Koma;      // Koma: entries "GL:V", kept as written
   int Ahenk = 0;            // Ahenk: transposition of playback in komas
   std::u16string Lyrics;    // Gufte: the first line of lyrics, syllables in note order

@@ -30,4 +30,9 @@ void BirAdimSola(std::u16string_view text, int& p) {
   if (p > 0 && IsDurationDigit(CharAt(text, p))) --p;
 }
 
+bool OpensBracketText(std::u16string_view text, int from) {
+  const int k = IsDurationDigit(CharAt(text, from + 1)) ? from + 2 : from + 1;
+  return CharAt(text, k) == BracketOpen;
+}
+
 }  // namespace ulvo

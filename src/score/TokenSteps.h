@@ -13,4 +13,9 @@ void BirAdimSaga(std::u16string_view text, int& p);
 // duration digit of a note or rest. A quote without its "[" is a token of its own.
 void BirAdimSola(std::u16string_view text, int& p);
 
+// Whether the token right of `from` is a bracket opening with its text (a
+// duration digit may stand before the "["): it takes no room, even when its
+// closing quote is missing and it runs to the end of the text.
+bool OpensBracketText(std::u16string_view text, int from);
+
 }  // namespace ulvo

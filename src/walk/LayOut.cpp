@@ -15,6 +15,7 @@
 #include "render/WalkRules.h"
 #include "walk/Lyrics.h"
 #include "walk/MarkDrawing.h"
+#include "walk/MeasurePlan.h"
 #include "walk/PageNumbers.h"
 #include "walk/TitleBlock.h"
 
@@ -72,6 +73,7 @@ void BeamBreakMark(Layout& L) {
 
 void OpenBracket(Layout& L, int i) {
   DrawTarget& t = L.target();
+  MoveToNextPlannedSystem(L);  // a bracket over the first notes of a measured line starts on it
   const float x = L.pen.PenX;
   const float y = L.pen.PenY;
   if (MarkOpenedAt(L.doc.ScoreText, i)) {
@@ -106,6 +108,10 @@ void CloseBracket(Layout& L) {
     t.Line(x + 240, top, x, top);
   } else if (start.Y == y && start.Page == L.pen.Page) {
     t.Line(x + 240, top, start.X + 60, top);
+  } else if (L.walk.Plan.Active) {
+    // The measure layout broke the line under the bracket: it goes on from
+    // the system's start.
+    t.Line(x + 240, top, page::SignatureEndX(L.doc.KeySignature.Count()), top);
   } else {
     // The bracket began on an earlier system: it is not joined across the
     // break; on the screen its end is marked in red.
@@ -249,6 +255,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   }
   L.caret.Page = 0;  // not placed yet
   L.walk.Duration = doc.CurrentDuration;
+  if (doc.Extension.MeasureLayout) L.walk.Plan = PlanMeasureLayout(doc);
   // About three calls a character: one allocation for nearly every page.
   page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
   WalkScore(L);

@@ -35,6 +35,7 @@ bad_cases=(
   "--text 4S -o $work/out-svg/ --format svg"
   "--text 4S --screen -o $work/page.ulv"
   "--text 4S --page 0 -o $work/page.svg"
+  "--text 4S --layout wide -o $work/page.svg"
 )
 for args in "${bad_cases[@]}"; do
   # shellcheck disable=SC2086
@@ -42,6 +43,19 @@ for args in "${bad_cases[@]}"; do
   if [ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && [ -z "$out" ] && [ ! -e "$work/page.svg" ]; then ok
   else fail "'render $args': status $status, stderr '$err'"; fi
 done
+
+# --layout: the run's layout over the file's own "Dizim"; a .ulv written with
+# it keeps the choice.
+long_text=$(printf '4S4L4T4d/%.0s' $(seq 1 24))
+run render --text "$long_text" --layout measure -o "$work/measured.ulv"
+measured_ok=$([ "$status" -eq 0 ] && grep -q $'^Dizim=olcu\r$' "$work/measured.ulv" && echo yes)
+run render "$work/measured.ulv" -o "$work/measured.svg"
+run render "$work/measured.ulv" --layout slots -o "$work/as-slots.svg"
+run render --text "$long_text" -o "$work/plain.ulv"
+run render "$work/plain.ulv" -o "$work/slots.svg"
+if [ "$measured_ok" = yes ] && [ "$status" -eq 0 ] && cmp -s "$work/as-slots.svg" "$work/slots.svg" \
+  && ! cmp -s "$work/measured.svg" "$work/slots.svg"; then ok
+else fail "--layout: status $status, err '$err'"; fi
 
 # A score has one page: --page 1 writes it, --page 2 fails for that input.
 run render --text 4S --page 1 -o "$work/page1.svg"

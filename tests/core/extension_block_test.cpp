@@ -39,6 +39,7 @@ ExtensionBlock EveryValue() {
   b.Ahenk = -4;
   b.Koma = u"-T:-2 #f:+5";
   b.PageLimit = false;
+  b.MeasureLayout = true;
   b.Tempo = 120;
   b.Form = u"Şarkı";
   b.Usul = u"Aksak";
@@ -59,7 +60,7 @@ TEST(ExtensionBlock, WritesOnlyWhatDiffersInTheWrittenOrder) {
   } cases[] = {
       {"every value, Windows-1254 bytes", EveryValue(),
        "Ulvo-Ek 1\r\nBaslik=Aldanma = d\xFCnyan\xFDn \r\nBesteci=Hac\xFD Arif Bey\r\nMakam=U\xFE\xFE" "ak\r\n"
-       "Usul=Aksak\r\nForm=\xDE" "ark\xFD\r\nTempo=120\r\nSayfa=serbest\r\nKoma=-T:-2 #f:+5\r\nAhenk=-4\r\n"
+       "Usul=Aksak\r\nForm=\xDE" "ark\xFD\r\nTempo=120\r\nSayfa=serbest\r\nDizim=olcu\r\nKoma=-T:-2 #f:+5\r\nAhenk=-4\r\n"
        "Gufte=Al-dan-ma d\xFCn-ya-n\xFDn\r\nGufte2=i-kin-ci k\xFD-ta\r\nGufte6=al-t\xFDn-c\xFD\r\n"
        "Gufte7=yedi\r\nRenk=mavi\r\n"},
       {"defaults and empty values are not written",
@@ -153,6 +154,7 @@ TEST(ExtensionBlock, RefusesAWrongBlockNamingItsLine) {
       {"Ulvo-Ek 1\r\nTempo=99999999999\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nAhenk=-54\r\n", "-53 ile 53"},
       {"Ulvo-Ek 1\r\nSayfa=serbest \r\n", "serbest"},
+      {"Ulvo-Ek 1\r\nDizim=slots\r\n", "\"olcu\""},
       {"Ulvo-Ek 1\r\nKoma=-T:-2 -t:-1\r\n", "iki kez"},
       {"Ulvo-Ek 1\r\nKoma=-T:2\r\n", "6. satır"},
       {"Ulvo-Ek 1\r\nKoma=-T:+10\r\n", "6. satır"},

@@ -369,6 +369,23 @@ TEST_F(EditorWindowTest, TheCodeLineShowsWhatTheKeysTyped) {
   EXPECT_FALSE(window.codeLine().isVisible());
 }
 
+// Görünüm → "Ölçüye göre diz": the document's layout turned over, checked
+// while on, the change noted as unsaved.
+TEST_F(EditorWindowTest, TheMeasureLayoutIsTheDocumentsChoice) {
+  QAction& item = Item("mnuGOlcu");
+  EXPECT_FALSE(item.isChecked());
+  Type(QStringLiteral("SLTd"));
+  item.trigger();
+  EXPECT_TRUE(item.isChecked());
+  EXPECT_TRUE(window.document().Extension.MeasureLayout);
+  EXPECT_TRUE(window.document().Modified);
+  Key(Qt::Key_Left);  // the caret where the measure layout places it
+  EXPECT_EQ(window.document().CursorPos, 6);
+  item.trigger();
+  EXPECT_FALSE(item.isChecked());
+  EXPECT_FALSE(window.document().Extension.MeasureLayout);
+}
+
 TEST(CodeLine, TheStretchAroundTheCursor) {
   const struct {
     std::u16string_view text;

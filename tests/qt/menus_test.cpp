@@ -47,6 +47,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuGGercek", "&Gerçek boyut", "Ctrl+0"},
       {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
       {"&Görünüm", "mnuGKod", "&Kod satırı", ""},
+      {"&Görünüm", "mnuGOlcu", "Ölçüye göre &diz", ""},
       {"&Görünüm", "mnuG_1", "", ""},  // separator
       {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
       {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},

@@ -1,0 +1,349 @@
+// The measure layout ("Dizim=olcu"): lines broken at bar lines (a bar wider
+// than a line at a beat), never between an accidental or a grace note and
+// its note, inside a beam group or a triplet, nor before a lone last bar
+// line; notes spaced by their value; every line but the last spread to the
+// staff's right end. Checked on the layout's data for a table of small
+// scores and for random scores of a seeded generator; then the caret and the
+// keys that move it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+
+#include "document/LayoutChoice.h"
+#include "edit/Editor.h"
+#include "music/Measures.h"
+#include "music/ReadMusic.h"
+#include "render/PageGeometry.h"
+#include "score/TokenSteps.h"
+#include "support/TestPage.h"
+#include "walk/DrawScore.h"
+#include "walk/LayOut.h"
+
+namespace ulvo::testing {
+namespace {
+
+constexpr float Reach = 30;  // how near the staff's end a spread line's last ink stands
+
+Document Measured(std::u16string text, TimeSignature time = {4, 4}, std::u16string usul = {}) {
+  Document doc;
+  doc.ScoreText = std::move(text);
+  doc.TimeSignature = time;
+  doc.Extension.Usul = std::move(usul);
+  doc.Extension.MeasureLayout = true;
+  doc.Extension.PageLimit = false;
+  doc.UpdateLineSlots();
+  return doc;
+}
+
+PageLayout OnPaper(const Document& doc) {
+  LayoutOptions paper;
+  paper.Medium = Medium::Paper;
+  return LayOut(doc, paper);
+}
+
+int SystemOf(const WalkState& walk, int page, float baseLine) {
+  for (std::size_t k = 0; k < walk.Systems.size(); ++k)
+    if (walk.Systems[k].Page == page && walk.Systems[k].BaseLine == baseLine) return static_cast<int>(k);
+  return -1;
+}
+
+// Every token that takes room, with the system the walk put it on and its x.
+struct Placed {
+  int end = 0;  // the token's last text position
+  int system = 0;
+  float x = 0;
+};
+std::vector<Placed> SlotTokens(const Document& doc, const PageLayout& page) {
+  std::vector<Placed> out;
+  const std::u16string_view text = doc.ScoreText;
+  for (int p = 0; p < doc.Length();) {
+    const int from = p;
+    BirAdimSaga(text, p);
+    if (!TakesASlot(doc.At(p)) || OpensBracketText(text, from)) continue;
+    const Caret& c = page.walk.CaretPlaces[static_cast<std::size_t>(p)];
+    out.push_back({p, SystemOf(page.walk, c.Page, c.CaretY), c.CaretX});
+  }
+  return out;
+}
+
+// The right end of the ink of each system: lines (staff lines aside) and
+// circles, each given to the system whose staff lies nearest.
+std::map<int, float> InkRight(const PageLayout& page) {
+  std::map<int, float> right;
+  for (const PaintItem& item : page.items) {
+    if (item.kind != PaintItem::Kind::Line && item.kind != PaintItem::Kind::Circle) continue;
+    if (item.kind == PaintItem::Kind::Line && item.y1 == item.y2 && item.x1 == page::StaffLeft && item.x2 == page::StaffRight)
+      continue;
+    const float y = item.kind == PaintItem::Kind::Line ? (item.y1 + item.y2) / 2 : item.y1;
+    int system = -1;
+    float nearest = 1e9f;
+    for (std::size_t k = 0; k < page.walk.Systems.size(); ++k) {
+      const SystemPlace& s = page.walk.Systems[k];
+      if (s.Page != item.page) continue;
+      const float d = std::fabs(y - (s.BaseLine - 660));
+      if (d < nearest) nearest = d, system = static_cast<int>(k);
+    }
+    const float x = item.kind == PaintItem::Kind::Line ? std::max(item.x1, item.x2) : item.x1 + item.radius;
+    right[system] = std::max(right[system], x);
+  }
+  return right;
+}
+
+bool IsTimed(const Document& doc, int p) { return IsPitchLetter(doc.At(p)) || doc.At(p) == RestSign; }
+
+// The bar around position p, laid out alone, takes more than one line.
+bool BarWiderThanALine(const Document& doc, int p) {
+  int from = p, to = p + 1;
+  while (from > 1 && !IsBarSymbol(doc.At(from - 1))) --from;
+  while (to <= doc.Length() && !IsBarSymbol(doc.At(to))) ++to;
+  Document alone = doc;
+  alone.ScoreText = doc.ScoreText.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+  return LayOut(alone, {}).walk.Systems.size() > 1;
+}
+
+// Ticks written from the start of the bar around p to the end of the note or
+// rest whose token ends at p (grace notes take none).
+int TicksIntoBar(const Document& doc, int p) {
+  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  int ticks = 0;
+  for (const music::Event& e : m.events) {
+    if (e.kind == music::EventKind::Bar) ticks = 0;
+    if ((e.kind == music::EventKind::Note || e.kind == music::EventKind::Rest) && !e.grace) ticks += e.duration;
+    if (e.last >= p && (e.kind == music::EventKind::Note || e.kind == music::EventKind::Rest)) return ticks;
+  }
+  return ticks;
+}
+
+// What every measured page holds, whatever the score.
+void CheckMeasured(const Document& doc) {
+  const PageLayout page = OnPaper(doc);
+  ASSERT_FALSE(page.PageFull());
+  const std::vector<Placed> slots = SlotTokens(doc, page);
+  ASSERT_FALSE(slots.empty());
+  const int lastSystem = slots.back().system;
+  EXPECT_EQ(lastSystem + 1, static_cast<int>(page.walk.Systems.size()));
+  for (std::size_t k = 0; k + 1 < slots.size(); ++k) {
+    const Placed& a = slots[k];
+    const Placed& b = slots[k + 1];
+    SCOPED_TRACE("between positions " + std::to_string(a.end) + " and " + std::to_string(b.end));
+    if (a.system == b.system) {
+      EXPECT_LT(a.x, b.x);
+      continue;
+    }
+    EXPECT_EQ(b.system, a.system + 1);
+    // A line begins at the first slot after the clef and key (or a change
+    // of time signature there).
+    if (doc.ScoreText.find(BracketOpen, static_cast<std::size_t>(a.end)) > static_cast<std::size_t>(b.end)) {
+      EXPECT_EQ(b.x, page::FirstSlotX(doc.KeySignature.Count()));
+    }
+    // Never between an accidental, a grace note or a repeat's start and
+    // what follows, nor before a dot.
+    EXPECT_FALSE(IsAccidental(doc.At(a.end)));
+    EXPECT_FALSE(IsPitchLetter(doc.At(a.end)) && doc.At(a.end - 1) == u'0');
+    EXPECT_NE(doc.At(a.end), u'{');
+    EXPECT_NE(doc.At(b.end), DotSign);
+    const bool atBar = IsBarSymbol(doc.At(a.end)) || doc.At(b.end) == u'{';
+    if (!atBar) {
+      EXPECT_TRUE(BarWiderThanALine(doc, a.end));
+      const int beat = 4 * music::TicksPerQuarter / doc.TimeSignature.BeatUnit;
+      EXPECT_EQ(TicksIntoBar(doc, a.end) % beat, 0);
+    }
+  }
+  // The last line holds a note or rest: the last bar line never stands alone.
+  EXPECT_TRUE(std::any_of(slots.begin(), slots.end(),
+                          [&](const Placed& s) { return s.system == lastSystem && IsTimed(doc, s.end); }));
+  // Spread lines end at the staff's end, the last where its notes end.
+  const std::map<int, float> right = InkRight(page);
+  for (const auto& [system, x] : right) {
+    SCOPED_TRACE("system " + std::to_string(system));
+    EXPECT_LE(x, page::StaffRight + Reach);
+    const auto lastOnIt = std::find_if(slots.rbegin(), slots.rend(), [&](const Placed& s) { return s.system == system; });
+    if (system == lastSystem || lastOnIt == slots.rend()) continue;
+    // A line broken inside a bar ends with its last note's room.
+    EXPECT_GE(x, page::StaffRight - (IsBarSymbol(doc.At(lastOnIt->end)) ? Reach : 3000));
+  }
+  // Notes spaced by value: on one line a longer note never has less room
+  // than a shorter one (each followed by the next note).
+  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  std::map<int, int> valueAt;  // letter position -> ticks, plain notes only
+  for (const music::Event& e : m.events)
+    if (e.kind == music::EventKind::Note && !e.grace && e.dots == 0 && e.last == e.first + 1) valueAt[e.last] = e.duration;
+  std::vector<std::pair<int, float>> rooms;  // per system: (ticks, room)
+  for (std::size_t k = 0; k + 1 < slots.size(); ++k) {
+    if (slots[k].system != slots[k + 1].system || !valueAt.count(slots[k].end) || !IsTimed(doc, slots[k + 1].end)) continue;
+    rooms.push_back({valueAt[slots[k].end] * 1000 + slots[k].system, slots[k + 1].x - slots[k].x});
+  }
+  for (const auto& [a, roomA] : rooms)
+    for (const auto& [b, roomB] : rooms)
+      if (a % 1000 == b % 1000 && a / 1000 > b / 1000) {
+        EXPECT_GE(roomA, roomB - 1) << a / 1000 << " vs " << b / 1000;
+      }
+}
+
+TEST(MeasureLayout, SmallScoresBreakAtBarsAndSpreadToTheStaffsEnd) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    TimeSignature time;
+    std::u16string usul;
+    int systems;  // 0: not counted
+  } cases[] = {
+      {"quarters in 4/4, five bars a line, a last short line", Repeat(u"4S4L4T4d/", 10) + u"4S4L4T4d!", {4, 4}, {}, 3},
+      {"a lone final bar line joins the bar before it", Repeat(u"4S4L4T4d/", 4) + u"!", {4, 4}, {}, 0},
+      {"eighths, sixteenths, dots, rests, accidentals and a grace note in aksak",
+       Repeat(u"8S8L#8T8d8r8d4.T/7S7L7T7d'8S8L4?8?4T./0r8d8T8L8S4L4.S/", 6), {9, 8}, u"Aksak", 0},
+      {"a repeat starts a line, endings over its bar lines",
+       Repeat(u"4S4L4T4d/", 3) + u"{4S4L4T4d/4S2L.}" + u"[1.\"4S4L2T}]" + u"[2.\"2S2L]!", {4, 4}, {}, 0},
+      {"a bar wider than a line breaks at a beat", Repeat(u"7S7L7T7d'", 12) + u"/" + Repeat(u"8S8L4T", 4) + u"!",
+       {12, 4}, {}, 0},
+      {"devrikebir bars with triplets", Repeat(u"(8S8L8T3" u"4d2r" u"8S8L4T" u"4d4r4m" u"2f.4m", 3) + u"/" +
+       Repeat(u"4S", 28) + u"!", {28, 4}, u"Devrikebir", 0},
+      {"a change of time signature and a section mark", Repeat(u"4S4L4T/", 5) + u"[\u00a76/8\"]" + u"[\u00a7Teslim\"]" +
+       Repeat(u"8S8L8T8d8r8m/", 6) + u"!", {3, 4}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = Measured(c.text, c.time, c.usul);
+    CheckMeasured(doc);
+    if (c.systems > 0) {
+      EXPECT_EQ(static_cast<int>(OnPaper(doc).walk.Systems.size()), c.systems);
+    }
+  }
+}
+
+TEST(MeasureLayout, AKeySignatureMovesEveryLinesFirstNote) {
+  Document doc = Measured(Repeat(u"#4F4L4T4d/", 12) + u"!");
+  doc.KeySignature.Last = 1;
+  doc.KeySignature.Accidental = {8, 8};
+  doc.KeySignature.Pitch = {11, 14};
+  doc.UpdateLineSlots();
+  CheckMeasured(doc);
+}
+
+// A score of its own, written beat by beat as music is: bars that add up,
+// each pulse of the lower number held by a longer note or split into
+// eighths, sixteenths, a dotted pair or a triplet, a beam break between
+// pulses; random pitches, accidentals, rests and grace notes; in one of a
+// few usuls, some with bars wider than a line.
+Document RandomScore(unsigned seed) {
+  std::mt19937 rng(seed);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const struct {
+    TimeSignature time;
+    const char16_t* usul;
+  } meters[] = {{{9, 8}, u"Aksak"}, {{4, 4}, u"Sofyan"}, {{6, 8}, u"Yürüksemai"}, {{10, 8}, u"Aksaksemai"},
+                {{3, 4}, u""},      {{2, 4}, u""},       {{28, 4}, u"Devrikebir"}};
+  const auto& meter = meters[pick(7)];
+  const std::u16string letters = u"RMFSLTdrmfs";
+  const std::u16string accidentals = u"#b-+$B";
+  // Values by ticks: plain and dotted.
+  const std::map<int, std::u16string> written = {{1920, u"1"}, {960, u"2"},  {480, u"4"},  {240, u"8"},
+                                                 {120, u"7"},  {2880, u"1."}, {1440, u"2."}, {720, u"4."},
+                                                 {360, u"8."}, {180, u"7."}};
+  const int pulse = 4 * music::TicksPerQuarter / meter.time.BeatUnit;
+  std::u16string text;
+  const auto note = [&](int ticks) {
+    if (pick(8) == 0) text += accidentals[static_cast<std::size_t>(pick(6))];
+    if (pick(12) == 0) text += u"0" + std::u16string(1, letters[static_cast<std::size_t>(pick(11))]);
+    const std::u16string& value = written.at(ticks);
+    text += value.front();
+    text += pick(9) == 0 ? RestSign : letters[static_cast<std::size_t>(pick(11))];
+    text += value.substr(1);
+  };
+  const int bars = 4 + pick(20);
+  for (int b = 0; b < bars; ++b) {
+    for (int left = meter.time.Beats; left > 0;) {
+      // A note over whole pulses, or one pulse split.
+      const int span = 1 + pick(std::min(left, 4));
+      if (span > 1 && written.count(span * pulse)) {
+        note(span * pulse);
+        left -= span;
+      } else if (pulse == 480 && pick(5) == 0) {
+        text += u"(8" + std::u16string(1, letters[static_cast<std::size_t>(pick(11))]) + u"8S8L3";
+        left -= 1;
+      } else {
+        // In quarters of the pulse; a split with a value not written here
+        // (a thirty-second) gives the whole pulse to one note.
+        static const std::vector<std::vector<int>> splits = {{4}, {2, 2}, {1, 1, 2}, {1, 1, 1, 1}, {3, 1}, {2, 1, 1}};
+        const std::vector<int>& split = splits[static_cast<std::size_t>(pick(static_cast<int>(splits.size())))];
+        const bool writable = std::all_of(split.begin(), split.end(), [&](int q) { return written.count(pulse * q / 4) > 0; });
+        for (int q : writable ? split : std::vector<int>{4}) note(pulse * q / 4);
+        left -= 1;
+      }
+      if (left > 0) text += BeamBreak;
+    }
+    text += b + 1 < bars ? u'/' : u'!';
+  }
+  return Measured(text, meter.time, meter.usul);
+}
+
+TEST(MeasureLayout, RandomScoresKeepEveryRule) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    const Document doc = RandomScore(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
+    CheckMeasured(doc);
+  }
+}
+
+TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
+  TestPage page;
+  page.doc = Measured(Repeat(u"8S8L#8T8d4r/", 20) + u"!");
+  page.doc.CursorPos = 0;
+  Editor editor(page.layout);
+  DrawScore(page.layout);
+  const WalkState placed = LayOut(page.doc, {}).walk;
+  const auto at = [&](int p) { return placed.CaretPlaces[static_cast<std::size_t>(p)]; };
+  // Right over every token: the caret where the layout places it.
+  while (page.doc.CursorPos < page.doc.Length()) {
+    editor.OnKey(KeyRight);
+    const Caret want = at(page.doc.CursorPos);
+    ASSERT_EQ(page.layout.caret.CaretX, want.CaretX) << page.doc.CursorPos;
+    ASSERT_EQ(page.layout.caret.CaretY, want.CaretY) << page.doc.CursorPos;
+  }
+  // Up and Down go one system, to the token standing nearest across.
+  const int end = page.doc.CursorPos;
+  editor.OnKey(KeyUp);
+  EXPECT_EQ(page.layout.caret.CaretY, at(end).CaretY - page::SystemPitch);
+  EXPECT_NEAR(page.layout.caret.CaretX, at(end).CaretX, 500);
+  const int beeps = page.platform.beeps;
+  EXPECT_EQ(editor.MoveBySystems(-100), static_cast<int>(placed.Systems.size()) - 2);
+  EXPECT_EQ(page.layout.caret.CaretY, page::FirstSystemY);
+  editor.OnKey(KeyUp);  // none above the first
+  EXPECT_EQ(page.platform.beeps, beeps + 1);
+  editor.OnKey(KeyDown);
+  EXPECT_EQ(page.layout.caret.CaretY, page::FirstSystemY + page::SystemPitch);
+  // Left back to the start, each step where the layout places it.
+  while (page.doc.CursorPos > 0) {
+    editor.OnKey(KeyLeft);
+    ASSERT_EQ(page.layout.caret.CaretX, at(page.doc.CursorPos).CaretX) << page.doc.CursorPos;
+  }
+}
+
+TEST(MeasureLayout, ChoosingItUnderThePageLimitNeedsTheScoreToFit) {
+  const struct {
+    int bars;
+    bool fits;  // the slot layout takes 8 bars a system, the measure layout 4
+  } cases[] = {{40, true}, {96, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bars) + " bars");
+    Document doc = Measured(Repeat(u"4S4L4T4d/", c.bars));
+    doc.Extension.MeasureLayout = false;
+    doc.Extension.PageLimit = true;
+    EXPECT_FALSE(LayOut(doc, {}).PageFull());
+    RecordingPlatform platform;
+    EXPECT_EQ(SetMeasureLayout(doc, platform, true, {}), c.fits);
+    EXPECT_EQ(doc.Extension.MeasureLayout, c.fits);
+    EXPECT_EQ(doc.Modified, c.fits);
+    EXPECT_EQ(platform.messages.size(), c.fits ? 0u : 1u);
+    if (c.fits) {
+      EXPECT_FALSE(LayOut(doc, {}).PageFull());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ulvo::testing
