@@ -224,13 +224,13 @@ TEST(Lyrics, HyphensJoinTheSyllablesOfAWordAndALineFollowsAHeldLastSyllable) {
     int hyphens;
     float lineEnd;  // right end of the extender line, 0: none
   };
-  const std::u16string system = Repeat(u"4S", 39);  // one full system
+  const std::u16string system = Repeat(u"4S", 40);  // the first system full
   const Case cases[] = {
       {"syllables on neighbouring notes", u"4S4L4T4d", u"bir-in-ci", 2, 0},
       {"a long gap", u"4S@@@@@@@@@@4L", u"u-zak", 2, 0},
       {"held within the word", u"4S4L4T4d", u"a_ _-ha", 1, 0},
       {"held last syllable", u"4S4L4T4d", u"gam_ _ yok", 0, 1920 + 120},
-      {"a word over a break", system + u"4L", Repeat(u"a ", 38) + u"ke-lime", 1, 0},
+      {"a word over a break", system + u"4L", Repeat(u"a ", 39) + u"ke-lime", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
