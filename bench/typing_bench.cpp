@@ -3,12 +3,14 @@
 // for it (only the last system changes), the same at the start of the page
 // (every system moves), and one typed on a full page, drawn, found not to
 // fit and taken back (two layouts, the image as it was). At 96 DPI and at a
-// device pixel ratio of 2.
+// device pixel ratio of 2. The same on a page with two verses, whose systems
+// stand apart to make room for them (two layouts for each).
 #include <benchmark/benchmark.h>
 
 #include "BenchScores.h"
 #include "qtdraw/ScreenCanvas.h"
 #include "walk/DrawScore.h"
+#include "walk/LayOut.h"
 #include "render/PageGeometry.h"
 #include "edit/Editor.h"
 #include "score/TokenSteps.h"
@@ -18,11 +20,35 @@ namespace {
 
 constexpr uint16_t NoteKey = u'S';
 
+// The quarters page with two verses, a syllable on every note, filled with
+// quarter notes until the page, its systems moved apart for the verses,
+// holds no more.
+Document VersesPage() {
+  Document doc = LoadScore("quarters");
+  for (int k = 0; k < 400; ++k) {
+    doc.Extension.Lyrics += k % 2 == 0 ? std::u16string_view(u"gön-") : std::u16string_view(u"lüm ");
+    doc.Extension.Lyrics2 += k % 3 == 2 ? std::u16string_view(u"ne ") : std::u16string_view(u"dî-");
+  }
+  const auto full = [&doc] { return LayOut(doc, {}).PageFull(); };
+  while (full()) {
+    int end = doc.Length();
+    BirAdimSola(doc.ScoreText, end);
+    doc.ScoreText.resize(static_cast<std::size_t>(end));
+  }
+  while (!full()) doc.ScoreText += u"4S";
+  doc.ScoreText.resize(doc.ScoreText.size() - 2);
+  doc.UpdateLineSlots();
+  doc.CursorPos = doc.Length();
+  return doc;
+}
+
+Document PageNamed(const char* score) { return std::string_view(score) == "verses" ? VersesPage() : LoadScore(score); }
+
 // A page one token short of full, the cursor at `where` of it (or at its
 // end), drawn on a canvas at the ratio: the state before each keystroke.
 struct TypingDesk {
   TypingDesk(const char* score, double devicePixelRatio, bool atStart)
-      : doc(LoadScore(score)),
+      : doc(PageNamed(score)),
         canvas(page::CanvasWidth, page::CanvasHeight, 96, devicePixelRatio),
         L(doc, canvas, platform),
         editor(L) {
@@ -61,7 +87,7 @@ void KeystrokeThatFits(benchmark::State& state, const char* score, double device
 }
 
 void KeystrokeTakenBack(benchmark::State& state, const char* score, double devicePixelRatio) {
-  Document doc = LoadScore(score);
+  Document doc = PageNamed(score);
   const std::u16string full = doc.ScoreText;
   ScreenCanvas canvas(page::CanvasWidth, page::CanvasHeight, 96, devicePixelRatio);
   QuietPlatform platform;
@@ -89,6 +115,10 @@ BENCHMARK_CAPTURE(KeystrokeThatFits, dense_start_ratio2, "dense", 2.0, true)->Un
 BENCHMARK_CAPTURE(KeystrokeThatFits, usul_end_96dpi, "usul", 1.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, usul_end_ratio2, "usul", 2.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, usul_start_96dpi, "usul", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, verses_end_96dpi, "verses", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, verses_end_ratio2, "verses", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, verses_start_96dpi, "verses", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, verses_96dpi, "verses", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, usul_96dpi, "usul", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, dense_96dpi, "dense", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, quarters_96dpi, "quarters", 1.0)->Unit(benchmark::kMillisecond);

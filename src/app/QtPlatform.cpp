@@ -66,6 +66,8 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ExplainRefusal(std::string_view reason) { window_.status().ShowReason(reason); }
 
+void QtPlatform::ShowStatus(std::string_view text) { window_.status().ShowReason(text); }
+
 void QtPlatform::Message(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, MessageCaption, FromUtf8(text), QMessageBox::Ok, Owner());
   Widen(box);

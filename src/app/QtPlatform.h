@@ -23,6 +23,7 @@ class QtPlatform : public Platform {
 
   void Beep() override;
   void ExplainRefusal(std::string_view reason) override;
+  void ShowStatus(std::string_view text) override;
   void Message(std::string_view text) override;
   // A message whose first line is said to the user; the lines after it (a
   // library's own words) wait under "Ayrıntılar".

@@ -1,6 +1,7 @@
 #include "document/DocumentCommands.h"
 
 #include "document/FileFormat.h"
+#include "document/PageLimit.h"
 #include "document/SignatureForm.h"
 #include "render/GlyphSlots.h"
 #include "render/Caret.h"
@@ -105,6 +106,7 @@ void TakeDocument(Layout& L, ScoreFile file, const std::string& path, const std:
   doc.Extension = std::move(file.Extension);
   doc.DocumentPath = path;
   doc.UpdateLineSlots();
+  LiftPageLimitForLyrics(doc, L.platform, L.options);
   L.platform.ScrollToTop();
   if (path.empty()) L.platform.SetCaption(UnnamedCaption);
   else ShowTitle(L, title);

@@ -1,6 +1,7 @@
 #include "document/LyricsForm.h"
 
 #include "document/ExtensionBlockFile.h"
+#include "document/PageLimit.h"
 #include "walk/DrawScore.h"
 
 namespace ulvo {
@@ -35,6 +36,8 @@ void ChooseLyrics(Layout& L) {
   LyricsForm form(L.doc, L.platform);
   form.Open();
   L.platform.ShowLyricsDialog(form);
+  // Lyrics that push the systems past the one page open it up, as on opening.
+  if (form.confirmed) LiftPageLimitForLyrics(L.doc, L.platform, L.options);
   DrawScore(L);
 }
 

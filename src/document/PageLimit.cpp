@@ -11,6 +11,14 @@ int PagesNeeded(const Document& doc, const LayoutOptions& options) {
 
 bool TextNeedsMoreThanOnePage(const Layout& L) { return LayOutOnGrowingPages(L.doc, L.options).pages > 1; }
 
+bool LiftPageLimitForLyrics(Document& doc, Platform& platform, const LayoutOptions& options) {
+  if (!doc.Extension.PageLimit || doc.Extension.LyricLinesUsed() == 0) return false;
+  if (LayOutOnGrowingPages(doc, options).pages <= 1) return false;
+  doc.Extension.PageLimit = false;
+  platform.ShowStatus("Güfteler sistemleri aşağı kaydırdı; nota bir sayfaya sığmadığı için sayfa sınırı kaldırıldı.");
+  return true;
+}
+
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages) {
   if (on == doc.Extension.PageLimit) return true;
   if (on && needsMorePages) {

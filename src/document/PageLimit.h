@@ -15,6 +15,11 @@ int PagesNeeded(const Document& doc, const LayoutOptions& options);
 // then would cut the score, so it is refused.
 bool TextNeedsMoreThanOnePage(const Layout& L);
 
+// A score with lyrics whose systems, moved apart for the lyrics, run past
+// the one page it is limited to opens with the limit off, as an import does:
+// true when it was turned off (the status line says so).
+bool LiftPageLimitForLyrics(Document& doc, Platform& platform, const LayoutOptions& options);
+
 // Turns the limit on or off; sets Modified when it changes. Turning it on
 // when needsMorePages shows a message and leaves it off; false then.
 bool SetPageLimit(Document& doc, Platform& platform, bool on, bool needsMorePages);

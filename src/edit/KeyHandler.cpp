@@ -111,7 +111,7 @@ void Editor::TusSola(int) {
         x -= page::StepWidth;
       } else {
         // From the first slot of a system to the last slot of the one above.
-        CaretToPreviousSystem(L.caret, L.PagesGrow());
+        CaretToPreviousSystem(L.caret, L.PagesGrow(), L.walk.Systems);
         x = page::BreakX + c;
       }
     }
@@ -137,7 +137,7 @@ void Editor::TusSaga(int length) {
         x += page::StepWidth;
       } else {
         // From the last slot of a system to the first slot of the next.
-        CaretToNextSystem(L.caret, L.PagesGrow());
+        CaretToNextSystem(L.caret, L.PagesGrow(), L.walk.Systems);
         x = FirstSlotX(d);
       }
     }
@@ -197,7 +197,7 @@ void Editor::TusYukari(int) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = *p;
-  CaretToPreviousSystem(L.caret, L.PagesGrow());
+  CaretToPreviousSystem(L.caret, L.PagesGrow(), L.walk.Systems);
   DrawCaret(L);
 }
 
@@ -218,7 +218,7 @@ void Editor::TusAsagi(int length) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = *p;
-  CaretToNextSystem(L.caret, L.PagesGrow());
+  CaretToNextSystem(L.caret, L.PagesGrow(), L.walk.Systems);
   DrawCaret(L);
 }
 
@@ -250,8 +250,8 @@ int Editor::MoveBySystems(int systems) {
     L.caret = placed->CaretPlaces[static_cast<std::size_t>(p)];
   } else {
     for (int k = 0; k < moved; ++k) {
-      if (systems < 0) CaretToPreviousSystem(L.caret, L.PagesGrow());
-      else CaretToNextSystem(L.caret, L.PagesGrow());
+      if (systems < 0) CaretToPreviousSystem(L.caret, L.PagesGrow(), L.walk.Systems);
+      else CaretToNextSystem(L.caret, L.PagesGrow(), L.walk.Systems);
     }
   }
   DrawCaret(L);

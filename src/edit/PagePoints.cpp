@@ -13,9 +13,10 @@ namespace ulvo {
 
 namespace {
 
-CaretLine LineAt(const Document& doc, const std::vector<Caret>& places, int p) {
+CaretLine LineAt(const Document& doc, const std::vector<Caret>& places, const std::vector<SystemPlace>& systems,
+                 int p) {
   const auto k = static_cast<std::size_t>(p);
-  return CaretLineAt(doc, p, k < places.size() ? places[k] : Caret{});
+  return CaretLineAt(doc, p, k < places.size() ? places[k] : Caret{}, systems);
 }
 
 }  // namespace
@@ -27,8 +28,9 @@ int NearestTokenBoundary(const Document& doc, const std::vector<Caret>& places, 
   // to the nearest 10 twips), then the place along it; of two lines at one
   // place, the short one above the staff where the point is in its reach.
   std::tuple<long, float, float> bestDistance{std::numeric_limits<long>::max(), 0.0f, 0.0f};
+  const std::vector<SystemPlace> systems = SystemsOfPlaces(places);
   for (int p = 0; p <= length;) {
-    const CaretLine line = LineAt(doc, places, p);
+    const CaretLine line = LineAt(doc, places, systems, p);
     // The point is in the canvas's twips: pages stand one under the other.
     const float top = page::PageTop(line.caret.Page);
     const float dy = std::max({0.0f, top + line.top - y, y - top - line.bottom});
@@ -46,8 +48,9 @@ int NearestTokenBoundary(const Document& doc, const std::vector<Caret>& places, 
 std::vector<Band> SelectionBands(const Document& doc, const std::vector<Caret>& places, int from, int to) {
   if (from > to) std::swap(from, to);
   if (from == to) return {};
-  const CaretLine a = LineAt(doc, places, from);
-  const CaretLine b = LineAt(doc, places, to);
+  const std::vector<SystemPlace> systems = SystemsOfPlaces(places);
+  const CaretLine a = LineAt(doc, places, systems, from);
+  const CaretLine b = LineAt(doc, places, systems, to);
   // In the canvas's twips: pages stand one under the other.
   const auto screenY = [](const Caret& c) { return page::PageTop(c.Page) + c.CaretY; };
   const float ya = screenY(a.caret);
@@ -60,8 +63,8 @@ std::vector<Band> SelectionBands(const Document& doc, const std::vector<Caret>& 
   const float systemStart = page::SignatureEndX(doc.KeySignature.Count()) + 180;
   std::vector<Band> bands{band(a.x, page::StaffRight, ya)};
   Caret system = a.caret;
-  for (CaretToNextSystem(system, !doc.Extension.PageLimit); screenY(system) < yb;
-       CaretToNextSystem(system, !doc.Extension.PageLimit))
+  for (CaretToNextSystem(system, !doc.Extension.PageLimit, systems); screenY(system) < yb;
+       CaretToNextSystem(system, !doc.Extension.PageLimit, systems))
     bands.push_back(band(systemStart, page::StaffRight, screenY(system)));
   bands.push_back(band(systemStart, b.x, yb));
   return bands;

@@ -61,6 +61,8 @@ class Platform {
   // with the beep, or after the beeps of a redraw that ran out of page; the
   // screen shows it, nothing else records it.
   virtual void ExplainRefusal(std::string_view /*reason*/) {}
+  // A note on the status line (UTF-8), shown until the next key.
+  virtual void ShowStatus(std::string_view /*text*/) {}
   // A message box with an OK button (UTF-8 text).
   virtual void Message(std::string_view /*text*/) {}
   // A question box with a question icon and Yes, No and Cancel.

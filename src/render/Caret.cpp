@@ -19,7 +19,7 @@ constexpr float AfterOpenDX = 234;    // after "("
 
 }  // namespace
 
-CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
+CaretLine CaretLineAt(const Document& doc, int cursor, Caret at, const std::vector<SystemPlace>& systems) {
   const char16_t before = cursor > 0 ? doc.At(cursor) : NoChar;  // left of the cursor
   char16_t next = NoChar;  // the character of the next token
   if (cursor > 1) {
@@ -43,7 +43,7 @@ CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
   // the caret stays where it is rather than float over the page's top.
   if (slots && x <= signatureEnd && (next == BeamBreak || IsGroupSymbol(next)) && !OnFirstSystem(at)) {
     x = page::BreakX;
-    CaretToPreviousSystem(at, pagesGrow);
+    CaretToPreviousSystem(at, pagesGrow, systems);
   }
 
   float dx = PlainDX;
@@ -59,7 +59,7 @@ CaretLine CaretLineAt(const Document& doc, int cursor, Caret at) {
   } else if (before == GroupOpen) {
     // After a "(" at the margin, the caret goes to the next system's start.
     if (slots && x >= page::BreakX) {
-      CaretToNextSystem(at, pagesGrow);
+      CaretToNextSystem(at, pagesGrow, systems);
       x = signatureEnd;
     }
     dx = AfterOpenDX;
@@ -74,7 +74,7 @@ void DrawCaret(Layout& L) {
   c.ForeColor = ScreenRed;
   c.DrawWidth = 1;
 
-  const CaretLine line = CaretLineAt(L.doc, L.doc.CursorPos, L.caret);
+  const CaretLine line = CaretLineAt(L.doc, L.doc.CursorPos, L.caret, L.walk.Systems);
   L.caret = line.caret;
   // The caret may stand on another page than the one the walk draws on.
   c.SetPage(L.caret.Page);
@@ -86,7 +86,41 @@ void DrawCaret(Layout& L) {
   L.platform.FollowCaret(page::PageTop(L.caret.Page) + L.caret.CaretY);
 }
 
-void CaretToNextSystem(Caret& caret, bool pagesGrow) {
+namespace {
+
+// The system next to the caret's among systems (step +1 or -1), if any.
+const SystemPlace* Neighbour(const Caret& caret, const std::vector<SystemPlace>& systems, int step) {
+  for (std::size_t k = 0; k < systems.size(); ++k) {
+    if (systems[k].Page != caret.Page || systems[k].BaseLine != caret.CaretY) continue;
+    const auto n = static_cast<std::ptrdiff_t>(k) + step;
+    if (n < 0 || n >= static_cast<std::ptrdiff_t>(systems.size())) return nullptr;
+    return &systems[static_cast<std::size_t>(n)];
+  }
+  return nullptr;
+}
+
+bool MoveToNeighbour(Caret& caret, const std::vector<SystemPlace>& systems, int step) {
+  const SystemPlace* n = Neighbour(caret, systems, step);
+  if (n == nullptr) return false;
+  caret.Page = n->Page;
+  caret.CaretY = n->BaseLine;
+  return true;
+}
+
+}  // namespace
+
+std::vector<SystemPlace> SystemsOfPlaces(const std::vector<Caret>& places) {
+  std::vector<SystemPlace> systems;
+  for (const Caret& c : places) {
+    const bool later = systems.empty() || c.Page > systems.back().Page ||
+                       (c.Page == systems.back().Page && c.CaretY > systems.back().BaseLine);
+    if (later) systems.push_back({c.Page, c.CaretY});
+  }
+  return systems;
+}
+
+void CaretToNextSystem(Caret& caret, bool pagesGrow, const std::vector<SystemPlace>& systems) {
+  if (MoveToNeighbour(caret, systems, +1)) return;
   if (pagesGrow && caret.CaretY >= page::LastSystemY) {
     ++caret.Page;
     caret.CaretY = page::FirstSystemY;
@@ -95,7 +129,8 @@ void CaretToNextSystem(Caret& caret, bool pagesGrow) {
   }
 }
 
-void CaretToPreviousSystem(Caret& caret, bool pagesGrow) {
+void CaretToPreviousSystem(Caret& caret, bool pagesGrow, const std::vector<SystemPlace>& systems) {
+  if (MoveToNeighbour(caret, systems, -1)) return;
   if (pagesGrow && caret.Page > 1 && caret.CaretY <= page::FirstSystemY) {
     --caret.Page;
     caret.CaretY = page::LastSystemY;

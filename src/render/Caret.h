@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "render/Layout.h"
 
 namespace ulvo {
@@ -16,7 +18,9 @@ struct CaretLine {
 // the caret at `at`. Several cursor positions share one pen position where
 // zero-width characters stand between tokens; the offset from CaretX tells
 // them apart.
-CaretLine CaretLineAt(const Document& doc, int cursor, Caret at);
+// systems: the systems of the layout in page order, for the rules that move
+// the caret to a neighbouring one (none: at the fixed pitch).
+CaretLine CaretLineAt(const Document& doc, int cursor, Caret at, const std::vector<SystemPlace>& systems = {});
 
 // Draws (or, drawn again at the same place, erases) the red caret on the
 // screen canvas in not-xor mode; nothing while printing. Then asks the
@@ -25,9 +29,13 @@ void DrawCaret(Layout& L);
 
 // The caret one system down or up, as the arrow keys move it: across a page
 // boundary when pages grow (from the twelfth system of page k to the first of
-// page k + 1 and back); with one page the arithmetic alone.
-void CaretToNextSystem(Caret& caret, bool pagesGrow);
-void CaretToPreviousSystem(Caret& caret, bool pagesGrow);
+// page k + 1 and back); with one page the arithmetic alone. Where systems
+// (the layout's, in page order) hold the caret's system and a neighbour, the
+// caret goes to that neighbour.
+void CaretToNextSystem(Caret& caret, bool pagesGrow, const std::vector<SystemPlace>& systems = {});
+void CaretToPreviousSystem(Caret& caret, bool pagesGrow, const std::vector<SystemPlace>& systems = {});
+// The systems the caret places stand on, in page order.
+std::vector<SystemPlace> SystemsOfPlaces(const std::vector<Caret>& places);
 // The first system of the score: no system above it.
 bool OnFirstSystem(const Caret& caret);
 

@@ -12,6 +12,16 @@ constexpr std::string_view PageFullMessage =
 
 bool FollowsPlan(const Layout& L) { return L.walk.Plan.Active && L.walk.InSignatures == 0; }
 
+// A new system at place, drawn as any later system: staff and clef.
+void BeginSystem(Layout& L, const SystemPlace& place) {
+  const bool newPage = place.Page != L.pen.Page;
+  L.pen = {page::SystemStartX, place.BaseLine, place.Page};
+  L.walk.NoteSystem(L.pen);
+  if (newPage) L.target().SetPage(L.pen.Page);
+  DrawStaff(L);
+  DrawClef(L);
+}
+
 // The pen onto the planned system `line`, beginning each system up to it.
 void GoToPlannedLine(Layout& L, int line) {
   while (L.walk.PlanLine < line) {
@@ -23,19 +33,15 @@ void GoToPlannedLine(Layout& L, int line) {
 }  // namespace
 
 void BeginNextSystem(Layout& L) {
-  if (L.pen.PenY <= page::LastBreakY) {
-    L.pen.PenX = page::SystemStartX;
-    L.pen.PenY += page::SystemPitch;
-    L.walk.NoteSystem(L.pen);
-    DrawStaff(L);
-    DrawClef(L);
+  // Systems given before the walk stand where they were given; beyond the
+  // last of them only growing pages go on.
+  const SystemPlace* given = L.walk.SystemsGiven ? L.walk.SystemAfter(L.pen.Page, L.pen.PenY) : nullptr;
+  if (given != nullptr) {
+    BeginSystem(L, *given);
+  } else if (!L.walk.SystemsGiven && L.pen.PenY <= page::LastBreakY) {
+    BeginSystem(L, {L.pen.Page, L.pen.PenY + page::SystemPitch});
   } else if (L.PagesGrow()) {
-    // The first system of the next page, drawn as any later system.
-    L.pen = {page::SystemStartX, page::FirstSystemY, L.pen.Page + 1};
-    L.walk.NoteSystem(L.pen);
-    L.target().SetPage(L.pen.Page);
-    DrawStaff(L);
-    DrawClef(L);
+    BeginSystem(L, {L.pen.Page + 1, page::FirstSystemY});
   } else {
     // Out of page: keep stepping along the last system, past the margin.
     // One beep (and on paper one message) for the whole walk.

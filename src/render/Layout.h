@@ -48,6 +48,7 @@ struct HeadPlace {
 struct SystemPlace {
   int Page = 1;
   float BaseLine = 0;
+  bool operator==(const SystemPlace&) const = default;
 };
 
 // What the layout walk keeps from one character to the next.
@@ -68,7 +69,11 @@ struct WalkState {
   // Per cursor position 0..length: the pen at which the walk places the caret
   // when the cursor stands there. Filled by every walk, whatever the cursor.
   std::vector<Caret> CaretPlaces;
-  std::vector<SystemPlace> Systems;  // every system the walk began, in page order
+  // Every system the walk began, in page order. A layout that spaces its
+  // systems by their ink (a score with lyrics) gives them all before the
+  // walk, and each break goes to the next of them.
+  std::vector<SystemPlace> Systems;
+  bool SystemsGiven = false;  // Systems was filled before the walk
   char16_t Duration = u'4';          // the last duration digit met (the one in force)
   // The closing quote of a mark once for each slot it takes (a change of
   // time signature: one, two for a number of two digits), in text order, for
@@ -109,6 +114,18 @@ struct WalkState {
     if (Systems.empty() || pen.Page > Systems.back().Page ||
         (pen.Page == Systems.back().Page && pen.PenY > Systems.back().BaseLine))
       Systems.push_back({pen.Page, pen.PenY});
+  }
+  // The system given after the one at (page, baseLine); none when that is
+  // the last or not among them.
+  const SystemPlace* SystemAfter(int page, float baseLine) const {
+    for (std::size_t k = 0; k + 1 < Systems.size(); ++k)
+      if (Systems[k].Page == page && Systems[k].BaseLine == baseLine) return &Systems[k + 1];
+    return nullptr;
+  }
+  const SystemPlace* SystemBefore(int page, float baseLine) const {
+    for (std::size_t k = 1; k < Systems.size(); ++k)
+      if (Systems[k].Page == page && Systems[k].BaseLine == baseLine) return &Systems[k - 1];
+    return nullptr;
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   int MarkSlotsAt(int quote) const;

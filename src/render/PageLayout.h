@@ -83,7 +83,13 @@ struct PageLayout {
 // calls.
 void Paint(const PageLayout& page, Platform& platform, DrawTarget& target);
 
-// The extent of the ink of every system, from the drawing items.
-std::vector<SystemInk> InkOfSystems(const PageLayout& page);
+// Top and bottom of what an item puts on the page.
+struct InkExtent {
+  float top = 0, bottom = 0;
+};
+InkExtent ExtentOf(const PaintItem& item);
+// Whether the item is ink: drawn, and neither a screen-only red mark, the
+// caret nor a white box.
+bool IsInk(const PaintItem& item);
 
 }  // namespace ulvo

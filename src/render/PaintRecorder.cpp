@@ -9,14 +9,7 @@
 
 namespace ulvo {
 
-namespace {
-
-// Top and bottom of what an item puts on the page.
-struct Extent {
-  float top, bottom;
-};
-
-Extent ExtentOf(const PaintItem& item) {
+InkExtent ExtentOf(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
     case PaintItem::Kind::Arc: {
@@ -50,11 +43,9 @@ bool IsInk(const PaintItem& item) {
   return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
 }
 
-}  // namespace
-
 void PaintRecorder::AddInk(const PaintItem& item) {
   if (pen_ == nullptr || !IsInk(item)) return;
-  const Extent e = ExtentOf(item);
+  const InkExtent e = ExtentOf(item);
   const auto onPen = [&](const SystemInk& s) { return s.page == current_ && s.baseLine == pen_->PenY; };
   // Most ink goes on the system begun last.
   const auto of = !page_.systems.empty() && onPen(page_.systems.back())

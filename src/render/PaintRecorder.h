@@ -13,6 +13,8 @@ class PaintRecorder : public DrawTarget {
   // What is drawn from now on belongs to the system the pen stands on: its
   // ink extends that system's in PageLayout::systems.
   void Follow(const Pen& pen) { pen_ = &pen; }
+  // What is drawn from now on belongs to no system (the page numbers).
+  void FollowNone() { pen_ = nullptr; }
 
   void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {},
             bool box = false) override;

@@ -20,11 +20,13 @@ class RecordingPlatform : public Platform {
   std::vector<std::string> messages;
   std::vector<float> followedCarets;
   std::vector<std::string> refusals;  // the reasons given; never in the trace
+  std::vector<std::string> statuses;  // the status-line notes; never in the trace
   bool closed = false;  // the window was asked to close
 
   void Beep() override;
   void Message(std::string_view text) override;
   void ExplainRefusal(std::string_view reason) override { refusals.emplace_back(reason); }
+  void ShowStatus(std::string_view text) override { statuses.emplace_back(text); }
   void FollowCaret(float caretY) override { followedCarets.push_back(caretY); }
   void CloseWindow() override { closed = true; }
 };

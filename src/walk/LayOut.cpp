@@ -16,7 +16,9 @@
 #include "walk/Lyrics.h"
 #include "walk/MarkDrawing.h"
 #include "walk/MeasurePlan.h"
+#include "walk/NoteSyllables.h"
 #include "walk/PageNumbers.h"
+#include "walk/SystemSpacing.h"
 #include "walk/TitleBlock.h"
 
 namespace ulvo {
@@ -199,9 +201,10 @@ void PrintUnclosedBracketText(Layout& L) {
 }
 
 // The whole walk: the first system with clef, key and time signature, every
-// token of the text at the pen, the caret at the cursor, the lyrics under
-// the notes, then the arc pass.
-void WalkScore(Layout& L) {
+// token of the text at the pen, the caret at the cursor, the page numbers,
+// the arc pass, then the lyrics (sung, when given) under each system's ink.
+void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const NoteSyllables* sung,
+               std::vector<SystemInk>& ink) {
   L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   L.walk.Heads.clear();
@@ -227,18 +230,22 @@ void WalkScore(Layout& L) {
     PlaceCaretIfAt(L, i);
   }
 
-  DrawLyrics(L);
+  recorder.FollowNone();  // the page numbers belong to no system
   DrawPageNumbers(L, L.pen.Page);
+  recorder.Follow(L.pen);
   ArcPass(L);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
+  ink = page.systems;
+  if (sung != nullptr) DrawLyrics(L, *sung, ink);
   L.walk.BracketState = 0;
   L.walk.GroupStartIndex = 0;
   DrawClef(L);
 }
 
-}  // namespace
-
-PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
+// The layout with the systems where given (none: at the fixed pitch) and
+// the lyrics when sung is given; ink: the ink of its systems without them.
+PageLayout Walked(const Document& doc, const LayoutOptions& options, std::vector<SystemPlace> given,
+                  const NoteSyllables* sung, std::vector<SystemInk>& ink) {
   PageLayout page;
   PaintRecorder recorder(page);
   EventRecorder events(page);
@@ -254,16 +261,39 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
     recorder.FontTransparent = true;
   }
   L.caret.Page = 0;  // not placed yet
+  L.walk.SystemsGiven = !given.empty();
+  L.walk.Systems = std::move(given);
   L.walk.Duration = doc.CurrentDuration;
   if (doc.Extension.MeasureLayout) L.walk.Plan = PlanMeasureLayout(doc);
   // About three calls a character: one allocation for nearly every page.
   page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
-  WalkScore(L);
+  WalkScore(L, recorder, page, sung, ink);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
   page.walk = std::move(L.walk);
   return page;
+}
+
+}  // namespace
+
+PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
+  const NoteSyllables sung = SyllablesOfNotes(doc);
+  std::vector<SystemInk> ink;
+  PageLayout laid = Walked(doc, options, {}, nullptr, ink);
+  if (sung.empty()) return laid;
+  // A score with lyrics is laid out again with its systems spaced by how far
+  // the ink of each reaches, until they stand where their ink asks: a slur
+  // across a break, or the rest of the score piled on the page's last system,
+  // may reach further once the systems have moved.
+  constexpr int MostRounds = 3;
+  for (int round = 0; round < MostRounds; ++round) {
+    std::vector<SystemPlace> spaced =
+        SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
+    if (round > 0 && spaced == laid.walk.Systems) break;
+    laid = Walked(doc, options, std::move(spaced), &sung, ink);
+  }
+  return laid;
 }
 
 PageLayout LayOutOnGrowingPages(const Document& doc, const LayoutOptions& options) {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
-#include "music/Lyrics.h"
-#include "music/ReadMusic.h"
 #include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
 
@@ -14,87 +11,163 @@ namespace ulvo {
 namespace {
 
 constexpr float LyricFontSize = 8;
-constexpr float LyricTopAbove = 230;  // the text's top above the base line
-constexpr float HeadCentreDX = 60;    // the head's centre right of the pen
-constexpr float LyricLineDistance = 200;  // from one line of lyrics to the next below it
+constexpr float LyricTopAbove = 230;      // the first row's top above the base line, at most
+constexpr float ClearOfInk = 40;          // from the lowest ink down to the first row's top
+constexpr float LyricLineDistance = 200;  // from one row of lyrics to the next below it
+constexpr float HeadCentreDX = 60;        // the head's centre right of the pen
+constexpr float HeadRightDX = 120;        // the head's right edge right of the pen
+constexpr float HyphenPad = 30;           // free on either side of a hyphen
+constexpr float HyphenEvery = 1200;       // a further hyphen for each this much of a gap
+constexpr float ExtenderPad = 30;         // between a syllable and its extender line
 
-// The syllable that starts on the note whose pitch letter is at each text
-// position (none where the verse gives none).
-std::vector<const music::LyricSlot*> SyllablesByLetter(const Document& doc, const music::Music& m,
-                                                       const std::vector<music::LyricSlot>& slots) {
-  std::vector<const music::LyricSlot*> byLetter(static_cast<std::size_t>(doc.Length()) + 2, nullptr);
-  for (const music::Event& e : m.events) {
-    if (e.kind != music::EventKind::Note || e.syllable < 0) continue;
-    if (e.syllable >= static_cast<int>(slots.size())) break;
-    const music::LyricSlot& slot = slots[static_cast<std::size_t>(e.syllable)];
-    if (slot.kind != music::LyricSlot::Kind::Syllable) continue;
-    for (int k = e.first; k <= e.last; ++k)
-      if (doc.At(k) == e.letter) {
-        byLetter[static_cast<std::size_t>(k)] = &slot;
-        break;
-      }
+// Where the syllable before on this row stands and what follows it.
+struct Before {
+  bool exists = false;
+  int page = 0;
+  float base = 0;   // its system's base line
+  float top = 0;    // its row's top
+  float right = 0;  // where its text, or its line held so far, ends
+  bool joins = false;      // a hyphen joins it to the next syllable
+  float heldTo = 0;        // the right edge of the last note it is held over (0: none)
+  bool SameSystem(const HeadPlace& h) const { return exists && page == h.Page && base == h.Y; }
+};
+
+class RowDrawer {
+ public:
+  RowDrawer(Layout& L, const std::vector<SystemInk>& ink, int line)
+      : L_(L), t_(L.target()), ink_(ink), line_(line),
+        gap_(font::TextWidth(u" ", LyricFontSize)),
+        hyphen_(font::TextWidth(u"-", LyricFontSize)) {}
+
+  void Note(const HeadPlace& head, const music::LyricSlot& slot) {
+    if (slot.kind == music::LyricSlot::Kind::Held) {
+      Held(head);
+    } else {
+      Syllable(head, slot);
+    }
   }
-  return byLetter;
-}
+  // After the last note: the line of a held last syllable.
+  void End() { Close(nullptr, 0); }
 
-// One line of lyrics, its text's top `above` the base line of each system.
-void DrawLyricLine(Layout& L, const std::vector<const music::LyricSlot*>& byLetter, float above) {
-  DrawTarget& t = L.target();
-  const float gap = font::TextWidth(u" ", LyricFontSize);
-  const float hyphenWidth = font::TextWidth(u"-", LyricFontSize);
-  // The syllable before, on the same system: where it ends, and whether a
-  // hyphen joins it to the next.
-  struct Before {
-    float right = 0;
-    float y = -1;
-    int page = 0;
-    bool joins = false;
-  } before;
-  for (const HeadPlace& head : L.walk.Heads) {
-    const music::LyricSlot* slot = byLetter[static_cast<std::size_t>(head.Index)];
-    if (slot == nullptr) continue;
-    const float width = font::TextWidth(slot->text, LyricFontSize);
-    const bool sameSystem = before.y == head.Y && before.page == head.Page;
+ private:
+  float RowTop(const HeadPlace& head) const {
+    for (const SystemInk& s : ink_)
+      if (s.page == head.Page && s.baseLine == head.Y)
+        return LyricTop(s) + LyricLineDistance * static_cast<float>(line_ - 1);
+    return head.Y - LyricTopAbove + LyricLineDistance * static_cast<float>(line_ - 1);
+  }
+
+  void On(int page, float base) {
+    L_.pen = {L_.pen.PenX, base, page};  // what is drawn belongs to that system
+    t_.SetPage(page);
+  }
+
+  void Print(float x, float top, std::u16string_view text) {
+    t_.CurrentX = x;
+    t_.CurrentY = top;
+    t_.Print(text);
+  }
+
+  // Hyphens from `from` to `to` on the row of before: one in the middle, one
+  // more for each further stretch of HyphenEvery.
+  void Hyphens(float from, float to) {
+    const float room = to - from;
+    if (room < hyphen_) return;
+    const int count = std::max(1, static_cast<int>(room / HyphenEvery));
+    for (int k = 0; k < count; ++k) {
+      const float centre = from + room * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+      Print(centre - hyphen_ / 2, before_.top, u"-");
+    }
+  }
+
+  void Extender(float from, float to) {
+    if (to - from < hyphen_) return;
+    const float y = before_.top + font::Ascent(LyricFontSize);
+    t_.DrawWidth = L_.widths.ThinWidth;
+    t_.Line(from, y, to, y);
+  }
+
+  // What follows the syllable before up to the next syllable at x on
+  // head's system (none: the end of the row or of the syllable's system).
+  void Close(const HeadPlace* head, float x) {
+    if (!before_.exists) return;
+    On(before_.page, before_.base);
+    const float heldEnd = std::max(before_.right, before_.heldTo);
+    if (!before_.joins) {
+      if (heldEnd > before_.right + ExtenderPad) Extender(before_.right + ExtenderPad, heldEnd);
+    } else if (head != nullptr && before_.SameSystem(*head)) {
+      Hyphens(before_.right, x);
+    } else if (head != nullptr) {
+      // The word goes on on a later system: a hyphen after the syllable,
+      // spread over the notes it is held over.
+      Hyphens(before_.right, std::max(heldEnd, before_.right + hyphen_ + 2 * HyphenPad));
+    }
+  }
+
+  void Held(const HeadPlace& head) {
+    if (!before_.exists) return;
+    if (!before_.SameSystem(head)) {
+      // Held on over a system break: what it draws ends on the system above
+      // and goes on from the start of this one.
+      Close(before_.joins ? &head : nullptr, 0);
+      before_.page = head.Page;
+      before_.base = head.Y;
+      before_.top = RowTop(head);
+      before_.right = page::FirstSlotX(L_.doc.KeySignature.Count()) - ExtenderPad;
+      before_.heldTo = 0;
+    }
+    before_.heldTo = head.X + HeadRightDX;
+  }
+
+  void Syllable(const HeadPlace& head, const music::LyricSlot& slot) {
+    const float width = font::TextWidth(slot.text, LyricFontSize);
     float x = head.X + HeadCentreDX - width / 2;
-    if (sameSystem) {
-      // Clear of the one before, as far as the staff's end allows.
-      const float clear = before.right + gap;
+    if (before_.SameSystem(head)) {
+      // Clear of the one before (with room for a hyphen within a word), as
+      // far as the staff's end allows.
+      const float clear = before_.right + (before_.joins ? hyphen_ + 2 * HyphenPad : gap_);
       if (x < clear) x = std::max(std::min(clear, page::StaffRight - width), x);
     }
-    const float top = head.Y - above;
-    L.pen = {head.X, head.Y, head.Page};  // the syllable belongs to its note's system
-    t.SetPage(head.Page);
-    if (sameSystem && before.joins && x - before.right > hyphenWidth + gap) {
-      t.CurrentX = (before.right + x - hyphenWidth) / 2;
-      t.CurrentY = top;
-      t.Print(u"-");
-    }
-    t.CurrentX = x;
-    t.CurrentY = top;
-    t.Print(slot->text);
-    before = {x + width, head.Y, head.Page,
-              slot->syllabic == music::Syllabic::Begin || slot->syllabic == music::Syllabic::Middle};
+    Close(&head, x);
+    const float top = RowTop(head);
+    On(head.Page, head.Y);
+    Print(x, top, slot.text);
+    before_ = {true, head.Page, head.Y, top, x + width,
+               slot.syllabic == music::Syllabic::Begin || slot.syllabic == music::Syllabic::Middle, 0};
   }
-}
+
+  Layout& L_;
+  DrawTarget& t_;
+  const std::vector<SystemInk>& ink_;
+  const int line_;
+  const float gap_;
+  const float hyphen_;
+  Before before_;
+};
 
 }  // namespace
 
-void DrawLyrics(Layout& L) {
-  const int lines = L.doc.Extension.LyricLinesUsed();
-  if (lines == 0) return;
-  const music::Music m = music::ReadMusic(L.doc.ScoreText, L.doc.KeySignature, {}, {});
+float LyricTop(const SystemInk& ink) { return std::max(ink.baseLine - LyricTopAbove, ink.inkBottom + ClearOfInk); }
 
+float LyricBottom(float top, int rows) {
+  if (rows <= 0) return top;
+  return top + LyricLineDistance * static_cast<float>(rows - 1) + font::Ascent(LyricFontSize) +
+         font::Descent(LyricFontSize);
+}
+
+void DrawLyrics(Layout& L, const NoteSyllables& sung, const std::vector<SystemInk>& ink) {
+  if (sung.empty()) return;
   DrawTarget& t = L.target();
   const Pen pen = L.pen;
   const bool wasTransparent = t.FontTransparent;
-  t.FontTransparent = true;  // stems and beams below the staff stay whole
+  t.FontTransparent = true;
   t.ForeColor = Black;
   t.FontSize = LyricFontSize;
-  for (int line = 1; line <= lines; ++line) {
-    const std::u16string& verse = L.doc.Extension.LyricLine(line);
-    if (verse.empty()) continue;  // an empty verse keeps its row free
-    const std::vector<music::LyricSlot> slots = music::SplitLyrics(verse);
-    DrawLyricLine(L, SyllablesByLetter(L.doc, m, slots), LyricTopAbove - LyricLineDistance * static_cast<float>(line - 1));
+  for (int line = 1; line <= static_cast<int>(sung.lines.size()); ++line) {
+    RowDrawer row(L, ink, line);
+    for (const HeadPlace& head : L.walk.Heads)
+      if (const music::LyricSlot* slot = sung.At(line, head.Index)) row.Note(head, *slot);
+    row.End();
   }
   L.pen = pen;
   t.SetPage(L.pen.Page);

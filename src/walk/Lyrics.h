@@ -1,14 +1,26 @@
 #pragma once
-#include "render/Layout.h"
+#include <vector>
+
+#include "render/PageLayout.h"
+#include "walk/NoteSyllables.h"
 
 namespace ulvo {
 
-// The lyrics of the score under its notes, after the walk has placed the
-// heads: each syllable centred under its note, its top 230 twips above the
-// system's base line (just below the head of D) for line 1 and 200 twips
-// lower for each further line (an empty line keeps its row), moved right
-// where it would run into the one before on its line, a hyphen between the
-// syllables of a word. Nothing for a score without lyrics.
-void DrawLyrics(Layout& L);
+// The top of the first row of lyrics under a system whose ink (without the
+// lyrics) is ink: 230 twips above the base line (just below the head of D),
+// or lower, clear of the lowest ink, where stems, beams, slurs or ledger
+// lines reach further down. Each further verse line is a row lower.
+float LyricTop(const SystemInk& ink);
+// The bottom of the last of rows rows of lyrics whose first row's top is top.
+float LyricBottom(float top, int rows);
+
+// The lyrics of the score under its notes, after the walk and the arcs: each
+// syllable centred under its note in its verse's row under the ink of its
+// system (ink: the systems as drawn before the lyrics; an empty verse keeps
+// its row), moved right where it would run into the one before on its row.
+// Hyphens stand between the syllables of a word, spread over a long gap and
+// one after the last syllable of a system when the word goes on below; a
+// line runs from a word's last syllable to the last note it is held over.
+void DrawLyrics(Layout& L, const NoteSyllables& sung, const std::vector<SystemInk>& ink);
 
 }  // namespace ulvo

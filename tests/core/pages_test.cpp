@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "document/DocumentCommands.h"
 #include "document/PageLimit.h"
 #include "document/PrintScore.h"
 #include "edit/Editor.h"
@@ -147,6 +148,59 @@ class SheetsPlatform : public RecordingPlatform {
     return choice;
   }
 };
+
+// Systems moved apart for the lyrics: the arrows go from one to the next as
+// they stand, and agree with a fresh layout at the same cursor.
+TEST(Pages, TheArrowsFollowSystemsMovedApartForLyrics) {
+  TestPage page;
+  page.doc.Extension.PageLimit = false;
+  page.doc.Extension.Lyrics = Repeat(u"la ", 200);
+  page.doc.Extension.Lyrics2 = Repeat(u"na ", 200);
+  page.Set(Bars(8 * 14), 2);
+  Editor editor(page.layout);
+  DrawScore(page.layout);
+  const std::vector<SystemPlace> systems = page.layout.walk.Systems;
+  ASSERT_GE(systems.size(), 3u);
+  ASSERT_GT(systems[1].BaseLine - systems[0].BaseLine, page::SystemPitch);
+  for (std::size_t k = 1; k < systems.size(); ++k) {
+    editor.OnKey(KeyDown);
+    const Caret down = page.layout.caret;
+    EXPECT_EQ(down.Page, systems[k].Page) << k;
+    EXPECT_EQ(down.CaretY, systems[k].BaseLine) << k;
+    DrawScore(page.layout);
+    EXPECT_EQ(page.layout.caret.CaretY, down.CaretY) << k;
+  }
+  editor.OnKey(KeyUp);
+  EXPECT_EQ(page.layout.caret.CaretY, systems[systems.size() - 2].BaseLine);
+}
+
+// A score under the page limit whose lyrics push its systems past the page
+// opens with the limit off and says so on the status line; one that still
+// fits, or has no lyrics, keeps the limit.
+TEST(Pages, LyricsThatPushTheScoreOffItsPageLiftTheLimitOnOpening) {
+  struct Case {
+    const char* what;
+    int bars;
+    bool lyrics;
+    bool lifted;
+  };
+  for (const Case& c : {Case{"pushed off", 8 * 11, true, true}, Case{"still fits", 8 * 2, true, false},
+                        Case{"no lyrics", 8 * 11, false, false}}) {
+    SCOPED_TRACE(c.what);
+    TestPage page;
+    ScoreFile file;
+    file.ScoreText = Repeat(u"4Q4X4Y4Z/", c.bars);  // ledger lines below the staff
+    if (c.lyrics) {
+      file.Extension.Lyrics = Repeat(u"gön-lüm ", 200);
+      file.Extension.Lyrics2 = Repeat(u"dî-vâ-ne ", 150);
+    }
+    TakeDocument(page.layout, file, "", "");
+    EXPECT_EQ(page.doc.Extension.PageLimit, !c.lifted);
+    EXPECT_EQ(page.doc.ScoreText, file.ScoreText);
+    EXPECT_EQ(page.platform.statuses.size(), c.lifted ? 1u : 0u);
+    EXPECT_FALSE(page.layout.walk.PageFull);
+  }
+}
 
 TEST(Pages, PrintingSendsEachPageOfTheRangeToASheetOfItsOwn) {
   const std::u16string text = Bars(8 * 12 * 2 + 5);  // three pages

@@ -156,7 +156,9 @@ TEST(Lyrics, EachSyllableCentredUnderItsNoteRestsAndGraceNotesTakeNone) {
   EXPECT_FLOAT_EQ(a->x1 + font::TextWidth(u"a", 8) / 2, 1440 + 60);
   EXPECT_FLOAT_EQ(b->x1 + font::TextWidth(u"b", 8) / 2, 2160 + 60);
   EXPECT_FLOAT_EQ(c->x1 + font::TextWidth(u"c", 8) / 2, 3360 + 60);
-  EXPECT_EQ(a->y1, 2400 - 230);
+  // The row's top just under the lowest ink, a stem down that ends 240
+  // above the base line.
+  EXPECT_EQ(a->y1, 2400 - 240 + 40);
 }
 
 TEST(Lyrics, ASyllableThatWouldRunIntoTheOneBeforeMovesRightUpToTheStaffEnd) {
@@ -196,7 +198,7 @@ TEST(Lyrics, EachFurtherVerseIsARowBelowTheOneBeforeAndAnEmptyVerseKeepsItsRow) 
   std::vector<std::pair<std::u16string, float>> rows;
   for (const DrawCall* c : Texts(page.screen))
     if (c->fontSize == 8 && c->text != u"-") rows.emplace_back(c->text, c->y1);
-  const float first = 2400 - 230;
+  const float first = 2400 - 240 + 40;  // under the lowest ink, a stem down
   EXPECT_EQ(rows, (std::vector<std::pair<std::u16string, float>>{{u"bir", first},
                                                                  {u"in", first},
                                                                  {u"ci", first},
@@ -205,9 +207,64 @@ TEST(Lyrics, EachFurtherVerseIsARowBelowTheOneBeforeAndAnEmptyVerseKeepsItsRow) 
                                                                  {u"dört", first + 600}}));
   // Each under its own note, as line 1 is.
   const DrawCall* ki = TextCall(page.screen, u"ki");
-  const DrawCall* in = TextCall(page.screen, u"in");
-  ASSERT_TRUE(ki && in);
-  EXPECT_FLOAT_EQ(ki->x1 + font::TextWidth(u"ki", 8) / 2, in->x1 + font::TextWidth(u"in", 8) / 2);
+  ASSERT_TRUE(ki);
+  EXPECT_FLOAT_EQ(ki->x1 + font::TextWidth(u"ki", 8) / 2, 1680 + 60);
+}
+
+// Between two syllables of a word a hyphen always stands, clear of both and
+// one more for each long stretch of the gap; a word's last syllable held over
+// further notes has a line at its base line out to the last held note's
+// head; a word broken over two systems has a hyphen after its syllable on the
+// first.
+TEST(Lyrics, HyphensJoinTheSyllablesOfAWordAndALineFollowsAHeldLastSyllable) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::u16string verse;
+    int hyphens;
+    float lineEnd;  // right end of the extender line, 0: none
+  };
+  const std::u16string system = Repeat(u"4S", 40);  // the first system full
+  const Case cases[] = {
+      {"syllables on neighbouring notes", u"4S4L4T4d", u"bir-in-ci", 2, 0},
+      {"a long gap", u"4S@@@@@@@@@@4L", u"u-zak", 2, 0},
+      {"held within the word", u"4S4L4T4d", u"a_ _-ha", 1, 0},
+      {"held last syllable", u"4S4L4T4d", u"gam_ _ yok", 0, 1920 + 120},
+      {"a word over a break", system + u"4L", Repeat(u"a ", 39) + u"ke-lime", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPage page;
+    page.doc.Extension.PageLimit = false;
+    page.doc.Extension.Lyrics = c.verse;
+    page.Set(c.text);
+    DrawScore(page.layout);
+    std::vector<const DrawCall*> syllables, hyphens;
+    for (const DrawCall* t : Texts(page.screen))
+      if (t->fontSize == 8) (t->text == u"-" ? hyphens : syllables).push_back(t);
+    ASSERT_EQ(static_cast<int>(hyphens.size()), c.hyphens);
+    const float hyphenWidth = font::TextWidth(u"-", 8);
+    for (const DrawCall* h : hyphens) {
+      // Clear of the syllables on its row.
+      for (const DrawCall* t : syllables) {
+        if (t->y1 != h->y1) continue;
+        const float right = t->x1 + font::TextWidth(t->text, 8);
+        EXPECT_TRUE(right < h->x1 || t->x1 > h->x1 + hyphenWidth) << TraceLine(*t) << " / " << TraceLine(*h);
+      }
+    }
+    const DrawCall* line = nullptr;
+    for (const DrawCall& d : page.screen.calls)
+      if (d.kind == DrawCall::Kind::Line && d.y1 == d.y2 && !syllables.empty() &&
+          d.y1 == syllables[0]->y1 + font::Ascent(8))
+        line = &d;
+    if (c.lineEnd == 0) {
+      EXPECT_EQ(line, nullptr);
+      continue;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->x1, syllables[0]->x1 + font::TextWidth(syllables[0]->text, 8));
+    EXPECT_EQ(line->x2, c.lineEnd);
+  }
 }
 
 }  // namespace
