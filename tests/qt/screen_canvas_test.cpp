@@ -117,3 +117,45 @@ TEST(ScreenCanvas, OpaqueTextHidesWhatIsUnderIt) {
 
 }  // namespace
 }  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+// A note typed on the last system changes its calls, drawn among the
+// notes, and that system's lyrics, drawn last of all: the calls between them
+// (the other systems' arcs and lyrics) stay, and only the area of the calls
+// that changed is painted again. Two calls over each other in the other
+// order paint again where they meet. The pixels are those of a fresh drawing.
+TEST(ScreenCanvas, ARedrawPaintsOnlyTheCallsThatChanged) {
+  const auto draw = [](ScreenCanvas& canvas, float note, bool swapped) {
+    canvas.Clear();
+    canvas.Line(100, 5000, note, 5000);  // the last system's notes
+    for (float y : {1000.0f, 2000.0f, 3000.0f}) canvas.Line(100, y, 5000, y);
+    if (swapped) canvas.Circle(2000, 4000, 200);
+    canvas.Line(100, 4000, 5000, 4000);
+    if (!swapped) canvas.Circle(2000, 4000, 200);
+    canvas.Line(100, 5400, note, 5400);  // its lyrics
+  };
+  ScreenCanvas canvas(6000, 6000);
+  draw(canvas, 3000, false);
+  canvas.Flush();
+  const double scale = canvas.pixelsPerTwip();
+  const auto row = [scale](float y) { return static_cast<int>(y * scale); };
+  draw(canvas, 3500, false);
+  const QRect typed = canvas.Flush();
+  EXPECT_LE(typed.top(), row(5000));
+  EXPECT_GE(typed.bottom(), row(5400));
+  EXPECT_GT(typed.top(), row(4000) + 2) << "the calls between were painted again";
+  draw(canvas, 3500, true);
+  const QRect crossed = canvas.Flush();
+  EXPECT_LE(crossed.top(), row(4000));
+  EXPECT_GE(crossed.bottom(), row(4000));
+  EXPECT_GT(crossed.top(), row(3000) + 2);
+  EXPECT_LT(crossed.bottom(), row(5000) - 2);
+  ScreenCanvas fresh(6000, 6000);
+  draw(fresh, 3500, true);
+  EXPECT_EQ(canvas.image(), fresh.image());
+}
+
+}  // namespace
+}  // namespace ulvo
