@@ -33,7 +33,7 @@ TEST(Import, EveryAccidentalWithItsExactKomas) {
       {"every-accidental.mu2", ScoreFormat::EventFile, u"4L4T$4d*4r/4f+4L-4Mb4S/B4T0F(2S8S)8?/(8L8T8d3+4Lb4r=4L!",
        Key({{u'-', u'T'}, {u'#', u'f'}}), u"-M:-2 bR:-3", u"Al-dan-ma dün-ya",
        {40, 48, 61, 67, 79, 41, 16, 27, 44, 26, 31, 40, 48, 53, 41, 59, 40},
-       {"Söz yazarı (Ziver Paşa) alınmadı.", "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 4."}},
+       {"Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 4."}},
   };
   for (const Expected& c : cases) {
     const ScoreReading read = Import(Fixture(c.file), c.format);

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Imports the whole makam corpus (SymbTr: folders mu2/, MusicXML/, txt/) in
+# both formats, one `ulvo-cli render` run each, and prints per format: pieces
+# imported, pieces with their title, sung pieces with their lyrics, verses
+# kept, bar-check findings, time per piece and the pieces with the most
+# report lines. Not part of the test suite: the corpus stays outside the
+# repository.
+#
+#   tools/corpus-check.sh SYMBTR_DIR [ULVO_CLI]
+set -euo pipefail
+corpus=${1:?usage: tools/corpus-check.sh SYMBTR_DIR [ULVO_CLI]}
+cli=${2:-$(dirname "$0")/../build/ulvo-cli}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Sung pieces, and how many verses each sings: a lyric column of the event
+# file with a small letter in it.
+for f in "$corpus"/mu2/*.mu2; do
+  awk -F'\t' -v stem="$(basename "$f" .mu2)" '
+    NR > 1 && $1 + 0 < 50 && $3 != "" {
+      if ($8 ~ /[a-zçğıöşüâîû]/) one = 1
+      if ($9 ~ /[a-zçğıöşüâîû]/) two = 1
+    }
+    END { if (one + two > 0) print stem, one + two }' "$f"
+done > "$work/sung"
+
+check() {  # FORMAT GLOB
+  local format=$1 out="$work/$1"
+  mkdir -p "$out"
+  local inputs=("$corpus"/$2)
+  local start end
+  start=$(date +%s.%N)
+  "$cli" render "${inputs[@]}" -o "$out/" --format ulv 2> "$work/$format.err" || true
+  end=$(date +%s.%N)
+  local pieces=${#inputs[@]}
+  local imported titled
+  imported=$(find "$out" -name '*.ulv' | wc -l)
+  titled=$(grep -l -a '^Baslik=' "$out"/*.ulv 2>/dev/null | wc -l)
+  local sung=0 withLyrics=0 verses=0 kept=0
+  while read -r stem count; do
+    sung=$((sung + 1))
+    verses=$((verses + count))
+    local ulv="$out/$stem.ulv"
+    [ -f "$ulv" ] || continue
+    local lines
+    lines=$(grep -c -a '^Gufte[0-9]*=' "$ulv" || true)
+    [ "$lines" -gt 0 ] && withLyrics=$((withLyrics + 1))
+    kept=$((kept + (lines < count ? lines : count)))
+  done < "$work/sung"
+  local findings=0
+  if [ "$imported" -gt 0 ]; then
+    findings=$("$cli" check "$out"/*.ulv 2>/dev/null | wc -l || true)
+  fi
+  echo "== $format"
+  echo "pieces imported:        $imported of $pieces"
+  echo "pieces with their title: $titled of $pieces"
+  echo "sung pieces with lyrics: $withLyrics of $sung"
+  echo "verses kept:            $kept of $verses"
+  echo "bar-check findings:     $findings"
+  awk -v s="$start" -v e="$end" -v n="$pieces" 'BEGIN { printf "time per piece:         %.2f ms\n", (e - s) * 1000 / n }'
+  echo "pieces with the most report lines (or refused):"
+  grep -o '^[^:]*\.\(mu2\|xml\|musicxml\)' "$work/$format.err" | sort | uniq -c | sort -rn | head -10 |
+    while read -r n name; do echo "  $n  $(basename "$name")"; done
+}
+
+check mu2 'mu2/*.mu2'
+check musicxml 'MusicXML/*.xml'
