@@ -6,12 +6,21 @@
 # report lines. Not part of the test suite: the corpus stays outside the
 # repository.
 #
-#   tools/corpus-check.sh SYMBTR_DIR [ULVO_CLI]
+#   tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]
+#
+# WORK_DIR keeps the imports and the messages (default: a temporary folder,
+# removed at the end); ULVO_CLI names the program (default: build/ulvo-cli).
 set -euo pipefail
-corpus=${1:?usage: tools/corpus-check.sh SYMBTR_DIR [ULVO_CLI]}
-cli=${2:-$(dirname "$0")/../build/ulvo-cli}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+corpus=${1:?usage: tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]}
+cli=${ULVO_CLI:-$(dirname "$0")/../build/ulvo-cli}
+if [ -n "${2:-}" ]; then
+  work=$2
+  rm -rf "$work/mu2" "$work/musicxml"
+  mkdir -p "$work"
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 
 # Sung pieces, and how many verses each sings: a lyric column of the event
 # file with a small letter in it.
@@ -59,8 +68,8 @@ check() {  # FORMAT GLOB
   echo "bar-check findings:     $findings"
   awk -v s="$start" -v e="$end" -v n="$pieces" 'BEGIN { printf "time per piece:         %.2f ms\n", (e - s) * 1000 / n }'
   echo "pieces with the most report lines (or refused):"
-  grep -o '^[^:]*\.\(mu2\|xml\|musicxml\)' "$work/$format.err" | sort | uniq -c | sort -rn | head -10 |
-    while read -r n name; do echo "  $n  $(basename "$name")"; done
+  { grep -o '^ulvo-cli: [^:]*\.\(mu2\|xml\)' "$work/$format.err" || true; } | sort | uniq -c | sort -rn | head -10 |
+    while read -r n _ name; do echo "  $n  $(basename "$name")"; done
 }
 
 check mu2 'mu2/*.mu2'

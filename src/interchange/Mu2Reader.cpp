@@ -266,7 +266,9 @@ class Reader {
         report_.Add("Ulvo'da karşılığı olmayan \"" + Shortened(text) + "\" işaretleri alınmadı", MeasureNumber());
       }
     }
-    if (!any && code >= 0)
+    if (!any && code == 14)
+      report_.Add("Usul vuruşları (kod 14) alınmadı", MeasureNumber());
+    else if (!any && code >= 0)
       report_.Add("Süresiz boş satırlar (kod " + std::to_string(code) + ") alınmadı", MeasureNumber());
   }
 
