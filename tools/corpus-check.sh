@@ -2,8 +2,9 @@
 # Imports the whole makam corpus (SymbTr: folders mu2/, MusicXML/, txt/) in
 # both formats, one `ulvo-cli render` run each, and prints per format: pieces
 # imported, pieces with their title, sung pieces with their lyrics, verses
-# kept, bar-check findings, time per piece and the pieces with the most
-# report lines. Not part of the test suite: the corpus stays outside the
+# kept, bar-check findings, time per piece, notes at their exact koma (with
+# the ten pieces furthest from it) and the pieces with the most report
+# lines. Not part of the test suite: the corpus stays outside the
 # repository.
 #
 #   tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]
@@ -13,6 +14,8 @@
 set -euo pipefail
 corpus=${1:?usage: tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]}
 cli=${ULVO_CLI:-$(dirname "$0")/../build/ulvo-cli}
+# The koma comparison (cmake --build build --target corpus_komas).
+komas=${CORPUS_KOMAS:-$(dirname "$cli")/corpus_komas}
 if [ -n "${2:-}" ]; then
   work=$2
   rm -rf "$work/mu2" "$work/musicxml"
@@ -23,17 +26,18 @@ else
 fi
 
 # Sung pieces, and how many verses each sings: a lyric column of the event
-# file with a small letter in it.
+# file with a small letter in it (a-z: the bytes of a capital Ğ or İ are
+# partly those of small letters).
 for f in "$corpus"/mu2/*.mu2; do
   awk -F'\t' -v stem="$(basename "$f" .mu2)" '
     NR > 1 && $1 + 0 < 50 && $3 != "" {
-      if ($8 ~ /[a-zçğıöşüâîû]/) one = 1
-      if ($9 ~ /[a-zçğıöşüâîû]/) two = 1
+      if ($8 ~ /[a-z]/) one = 1
+      if ($9 ~ /[a-z]/) two = 1
     }
     END { if (one + two > 0) print stem, one + two }' "$f"
 done > "$work/sung"
 
-check() {  # FORMAT GLOB
+check() {  # FORMAT GLOB KIND
   local format=$1 out="$work/$1"
   mkdir -p "$out"
   local inputs=("$corpus"/$2)
@@ -67,10 +71,11 @@ check() {  # FORMAT GLOB
   echo "verses kept:            $kept of $verses"
   echo "bar-check findings:     $findings"
   awk -v s="$start" -v e="$end" -v n="$pieces" 'BEGIN { printf "time per piece:         %.2f ms\n", (e - s) * 1000 / n }'
+  if [ -x "$komas" ]; then "$komas" "$corpus" "$3" | sed 's/^/  /;1s/^  //;2i worst pieces by koma:'; fi
   echo "pieces with the most report lines (or refused):"
   { grep -o '^ulvo-cli: [^:]*\.\(mu2\|xml\)' "$work/$format.err" || true; } | sort | uniq -c | sort -rn | head -10 |
     while read -r n _ name; do echo "  $n  $(basename "$name")"; done
 }
 
-check mu2 'mu2/*.mu2'
-check musicxml 'MusicXML/*.xml'
+check mu2 'mu2/*.mu2' mu2
+check musicxml 'MusicXML/*.xml' xml

@@ -66,8 +66,8 @@ std::u16string TextOf(std::string_view s) { return Utf8ToU16(Trim(s)); }
 enum class Sign { None, RepeatStart, RepeatEnd, RepeatedPartEnd, EndingOpen, EndingClose };
 
 Sign SignOf(std::string_view text, std::string& ending) {
-  if (text == "(") return Sign::RepeatStart;
-  if (text == ":") return Sign::RepeatEnd;
+  if (text == "(" || text == "[" || text == "{" || text == "<") return Sign::RepeatStart;
+  if (text == ":" || text == "]" || text == "}" || text == ">") return Sign::RepeatEnd;
   if (text == ")") return Sign::RepeatedPartEnd;
   if (text.size() == 2 && text[0] == '(' && text[1] >= '1' && text[1] <= '9') {
     ending = std::string(1, text[1]) + ".";
@@ -283,7 +283,7 @@ class Reader {
       case Sign::RepeatEnd:
         if (inBar_.Positive()) repeatEnd_ = true;
         else if (bar && bar->bar == music::BarKind::Single) bar->bar = music::BarKind::RepeatEnd;
-        else if (!bar || bar->bar != music::BarKind::RepeatEnd) PushBar(music::BarKind::RepeatEnd);
+        else PushBar(music::BarKind::RepeatEnd);  // the end of an outer repeat too
         return;
       case Sign::RepeatedPartEnd:
         return;  // the endings that follow say where the repeat goes back
