@@ -206,8 +206,8 @@ class Reader {
                           ") alınmadı",
                       MeasureNumber());
         if (!started_) {
-          score_.block.Usul = TextOf(column(Soz1));
-          if (time) time_ = time;
+          score_.block.Usul = usul_ = TextOf(column(Soz1));
+          if (time) time_ = firstTime_ = time;
         } else {
           change_.usul = TextOf(column(Soz1));
           if (time) change_.time = time;
@@ -426,7 +426,7 @@ class Reader {
   }
 
   void Finish() {
-    score_.time = time_ ? *time_ : TimeSignature{};
+    score_.time = firstTime_.value_or(TimeSignature{});
     if (inBar_.Positive() || repeatEnd_ || closeAfterBar_) Bar();
     if (endingOpen_) Push(Item(SourceItem::Kind::BracketClose));
     // The last bar line is the final one, unless it sends the music back.
@@ -450,7 +450,8 @@ class Reader {
   ImportReport& report_;
   SourceLimits limits_;
   SourceScore score_;
-  std::optional<TimeSignature> time_;
+  std::optional<TimeSignature> time_;       // in force
+  std::optional<TimeSignature> firstTime_;  // the piece's, before any change
   std::optional<std::pair<int, Fraction>> tempo_;
   std::u16string usul_;
   MeterChange change_;

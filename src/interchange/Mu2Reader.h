@@ -17,7 +17,9 @@
 // form, 58 composer, 59 lyricist, 60 title. A 51 or 52 after the first note
 // is a change of usul or tempo: a mark where the next note's bar begins.
 // Rows without a length carry signs in the lyric columns: "(" and ":" a
-// repeat, "(1" … "1)" an ending (")" ends the repeated part before them).
+// repeat, "(1" … "1)" an ending (")" ends the repeated part before them);
+// "[" … "]", "{" … "}" and "<" … ">" repeats too, around others (the whole
+// piece again for its second verse).
 // Other codes below 50 are notes with an ornament the page does not draw.
 // Bar lines come from the time signature; a note across one is tied over
 // it. A row Ulvo cannot read or has no sign for is reported and left out;

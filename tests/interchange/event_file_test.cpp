@@ -41,6 +41,10 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
        Row("9", "La4", "1", "2") + Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") +
            Row("9", "", "", "", "", ":") + Row("9", "Do5", "1", "2"),
        "2L{2T}2d!", {}},
+      {"a repeat inside a repeat of the whole",
+       Row("9", "", "", "", "[") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", ":") + Row("9", "", "", "", "", "]"),
+       "{2L{2T}}", {}},
       {"section names, placeholders and a name over two notes",
        Row("9", "La4", "1", "4", "SAZ") + Row("9", "Si4", "1", "4", ".") + Row("35", "", "", "", "TESLİM ") +
            Row("9", "Do5", "1", "4", "1. HANE ") + Row("9", "Re5", "1", "4", "ARANAĞ") + Row("9", "Mi5", "1", "4", "ME "),
@@ -54,11 +58,11 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
        {"Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı: ölçü 1."}},
       {"rows Ulvo has no sign for",
        Row("14", "", "", "", "1212") + Row("9", "La4", "1", "4") + Row("21") + Row(" ", "", "", "", "", ":") +
-           Row("9", "La5") + Row("9", "", "", "", "[") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "H") +
+           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "H") +
            Row("12", "Si4", "1", "4"),
        "4L4T}",  // a repeat sign on a row without its code
        {"Usul vuruşları (kod 14) alınmadı: ölçü 1.", "Süresiz boş satırlar (kod 21) alınmadı: ölçü 1.",
-        "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"[\" işaretleri alınmadı: ölçü 1.",
+        "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"$\" işaretleri alınmadı: ölçü 1.",
         "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (62) alınmadı: ölçü 1.",
         "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 1."}},
   };
@@ -66,6 +70,7 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
     const ScoreReading read = Import(Header + c.rows, ScoreFormat::EventFile);
     EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text) << c.what;
     EXPECT_EQ(read.report, c.report) << c.what;
+    EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4})) << c.what;  // the piece's first, whatever follows
   }
 }
 
