@@ -73,9 +73,11 @@ check() {  # FORMAT GLOB KIND
   awk -v s="$start" -v e="$end" -v n="$pieces" 'BEGIN { printf "time per piece:         %.2f ms\n", (e - s) * 1000 / n }'
   if [ -x "$komas" ]; then "$komas" "$corpus" "$3" | sed 's/^/  /;1s/^  //;2i worst pieces by koma:'; fi
   echo "pieces with the most report lines (or refused):"
-  { grep -o '^ulvo-cli: [^:]*\.\(mu2\|xml\)' "$work/$format.err" || true; } | sort | uniq -c | sort -rn | head -10 |
-    while read -r n _ name; do echo "  $n  $(basename "$name")"; done
+  { grep -o '^ulvo-cli: [^:]*\.\(mu2\|xml\)' "$work/$format.err" || true; } | sort | uniq -c | sort -rn |
+    { head -10; cat > /dev/null; } | while read -r n _ name; do echo "  $n  $(basename "$name")"; done
 }
 
-check mu2 'mu2/*.mu2' mu2
-check musicxml 'MusicXML/*.xml' xml
+# FORMATS (mu2, musicxml or both, the default) to check one format alone.
+formats=${FORMATS:-mu2 musicxml}
+case " $formats " in *" mu2 "*) check mu2 'mu2/*.mu2' mu2 ;; esac
+case " $formats " in *" musicxml "*) check musicxml 'MusicXML/*.xml' xml ;; esac
