@@ -33,6 +33,7 @@ struct Field {
 const Field Fields[] = {
     {"Baslik", Kind::Text, &ExtensionBlock::Title},
     {"Besteci", Kind::Text, &ExtensionBlock::Composer},
+    {"Guftekar", Kind::Text, &ExtensionBlock::Lyricist},
     {"Makam", Kind::Text, &ExtensionBlock::Makam},
     {"Usul", Kind::Text, &ExtensionBlock::Usul},
     {"Form", Kind::Text, &ExtensionBlock::Form},

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "interchange/ScoreBuilder.h"
+#include "interchange/SectionNames.h"
 #include "interchange/SourceLimits.h"
 #include "interchange/Spelling.h"
+#include "music/ScoreMarks.h"
 #include "score/PlainText.h"
 #include "score/Utf.h"
 
@@ -59,6 +61,22 @@ std::vector<std::string_view> Split(std::string_view line, char separator, std::
 
 std::u16string TextOf(std::string_view s) { return Utf8ToU16(Trim(s)); }
 
+// The marks of repeats and endings the corpus writes in the lyric columns of
+// a row without a length.
+enum class Sign { None, RepeatStart, RepeatEnd, RepeatedPartEnd, EndingOpen, EndingClose };
+
+Sign SignOf(std::string_view text, std::string& ending) {
+  if (text == "(" || text == "[" || text == "{" || text == "<") return Sign::RepeatStart;
+  if (text == ":" || text == "]" || text == "}" || text == ">") return Sign::RepeatEnd;
+  if (text == ")") return Sign::RepeatedPartEnd;
+  if (text.size() == 2 && text[0] == '(' && text[1] >= '1' && text[1] <= '9') {
+    ending = std::string(1, text[1]) + ".";
+    return Sign::EndingOpen;
+  }
+  if (text.size() == 2 && text[1] == ')' && text[0] >= '1' && text[0] <= '9') return Sign::EndingClose;
+  return Sign::None;
+}
+
 class Reader {
  public:
   explicit Reader(ImportReport& report) : report_(report) {}
@@ -68,22 +86,24 @@ class Reader {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     // The header line first, then one event a line.
     const std::size_t headerEnd = std::min(bytes.find('\n'), bytes.size());
-    const bool noHeader = Trim(bytes.substr(0, headerEnd)).empty();
-    int number = 1;
-    for (std::size_t start = headerEnd + 1; start < bytes.size() + 1 && !noHeader; ++number) {
+    if (Trim(bytes.substr(0, headerEnd)).empty()) {
+      out.error = "Olay dosyası boş.";
+      return out;
+    }
+    for (std::size_t start = headerEnd + 1; start < bytes.size() + 1;) {
       const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
       std::string_view line = bytes.substr(start, end - start);
       start = end + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (Trim(line).empty()) continue;
-      if (!Event(Split(line, '\t', Offset + 1), number + 1, out.error)) return out;
+      Event(Split(line, '\t', Offset + 1));
       if (limits_.Exceeded()) {
         out.error = limits_.Refusal();
         return out;
       }
     }
-    if (noHeader) {
-      out.error = "Olay dosyası boş.";
+    if (rowsRead_ == 0) {
+      out.error = "Bu bir olay dosyası değil: okunabilen hiçbir satırı yok.";
       return out;
     }
     Finish();
@@ -99,84 +119,250 @@ class Reader {
  private:
   std::string MeasureNumber() const { return std::to_string(bars_ + 1); }
 
-  bool Event(const std::vector<std::string_view>& columns, int line, std::string& error) {
+  void Event(const std::vector<std::string_view>& columns) {
     auto column = [&](int c) { return c < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(c)] : ""; };
     const auto code = Number(column(Kod));
-    if (!code) {
-      error = std::to_string(line) + ". satırın Kod sütunu bir sayı değil.";
-      return false;
-    }
     const auto pay = Number(column(Pay));
     const auto payda = Number(column(Payda));
-    const bool hasLength = pay && payda && *pay >= 0 && *payda > 0;
+    const bool hasLength = pay && payda && *pay > 0 && *payda > 0;
     const Fraction length = hasLength ? Fraction(*pay, *payda) : Fraction();
-    switch (*code) {
-      case 50:
-        score_.block.Makam = TextOf(column(Soz1));
-        Key(column(Soz2));
-        return true;
-      case 51:
-        score_.block.Usul = TextOf(column(Soz1));
-        if (hasLength && *pay > 0 && *pay <= 99 && *payda <= 99) {
-          time_ = TimeSignature{static_cast<int16_t>(*pay), static_cast<int16_t>(*payda)};
-        } else {
-          report_.Add("Usulün ölçü sayısı (" + std::string(Trim(column(Pay))) + "/" + std::string(Trim(column(Payda))) +
-                      ") alınmadı");
-        }
-        return true;
-      case 52:
-        if (const auto bpm = Number(column(Legato)); bpm && hasLength && *pay > 0) tempo_ = std::pair{*bpm, length};
-        return true;
-      case 57:
-        score_.block.Form = TextOf(column(Soz1));
-        return true;
-      case 58:
-        score_.block.Composer = TextOf(column(Soz1));
-        return true;
-      case 59:
-        report_.Add("Söz yazarı (" + std::string(Trim(column(Soz1))) + ") alınmadı");
-        return true;
-      default:
-        break;
+    if (!code) {
+      // Some rows of repeat signs leave the code out.
+      if (Trim(column(Kod)).empty() && !hasLength && Trim(column(Nota53)).empty())
+        Marks(-1, column(Soz1), column(Soz2));
+      else
+        report_.Add("Kod sütunu sayı olmayan satırlar alınmadı", MeasureNumber());
+      return;
     }
-    if (*code > 50) {
-      report_.Add("Tanınmayan olay kodları (" + std::to_string(*code) + ") alınmadı", MeasureNumber());
-      return true;
+    if (*code >= 50) {
+      Header(*code, column, pay, payda, length);
+      return;
+    }
+    const std::string_view name = Trim(column(Nota53));
+    if (!hasLength && !name.empty() && *code != 8) {
+      report_.Add("Süresi olmayan notalar alınmadı", MeasureNumber());
+      return;
     }
     if (!hasLength && *code != 8) {
-      error = std::to_string(line) + ". satırda Pay/Payda bir süre değil.";
-      return false;
+      Marks(*code, column(Soz1), column(Soz2));
+      return;
     }
     SourceNote n;
-    const std::string_view name = Trim(column(Nota53));
     n.rest = *code == 0 || name.empty();
     n.grace = *code == 8 && !n.rest;
     if (!n.rest) {
       Mu2Pitch pitch;
       if (!ParseMu2Pitch(name, pitch)) {
-        error = std::to_string(line) + ". satırdaki \"" + Shortened(name) + "\" bir nota adı değil.";
-        return false;
+        report_.Add("Nota adı okunamayan satırlar alınmadı", MeasureNumber());
+        return;
       }
       n.noteName = pitch.noteName;
       n.octave = pitch.octave;
       n.komas = pitch.komas;
     }
+    ++rowsRead_;
     if (*code != 0 && *code != 8 && *code != 9)
       report_.Add("Ulvo'da işareti olmayan süslemeler alınmadı (kod " + std::to_string(*code) + ")", MeasureNumber());
     n.length = length;
     n.triplet = length.den % 3 == 0;
-    if (!n.grace && !limits_.AddWrittenLength(length, MeasureNumber())) return true;
-    const std::string_view syllable = column(Soz1);
-    if (!n.rest && !n.grace && !Trim(syllable).empty()) {
-      n.lyric.kind = SourceLyric::Kind::Syllable;
-      n.lyric.text = TextOf(syllable);
-      const bool endsWord = Blank(syllable.back());
-      n.lyric.syllabic = wordOpen_ ? (endsWord ? music::Syllabic::End : music::Syllabic::Middle)
-                                   : (endsWord ? music::Syllabic::Single : music::Syllabic::Begin);
-      wordOpen_ = !endsWord;
+    if (!n.grace && !limits_.AddWrittenLength(length, MeasureNumber())) return;
+    if (!n.grace) MarkChange();
+    for (int line = 1; line <= 2; ++line) {
+      const std::string_view raw = column(line == 1 ? Soz1 : Soz2);
+      const std::u16string text = TextOf(raw);
+      if (SectionLabel(text)) {
+        if (line == 1 || !SectionLabel(TextOf(column(Soz1)))) Section(text, raw);
+        continue;
+      }
+      if (line == 1) labelOpen_ = false;
+      // Dots and other signs without a letter hold a note's place, no syllable.
+      if (n.rest || n.grace || !HasLetter(text)) continue;
+      SourceLyric& lyric = n.Lyric(line);
+      lyric.kind = SourceLyric::Kind::Syllable;
+      lyric.text = text;
+      const bool endsWord = Blank(raw.back());
+      bool& open = wordOpen_[static_cast<std::size_t>(line - 1)];
+      lyric.syllabic = open ? (endsWord ? music::Syllabic::End : music::Syllabic::Middle)
+                            : (endsWord ? music::Syllabic::Single : music::Syllabic::Begin);
+      open = !endsWord;
     }
     Add(n);
-    return true;
+  }
+
+  template <typename Column>
+  void Header(int code, Column column, std::optional<int> pay, std::optional<int> payda, Fraction length) {
+    ++rowsRead_;
+    switch (code) {
+      case 50:
+        score_.block.Makam = TextOf(column(Soz1));
+        Key(column(Soz2));
+        return;
+      case 51: {
+        std::optional<TimeSignature> time;
+        if (length.Positive() && *pay <= 99 && *payda <= 99)
+          time = TimeSignature{static_cast<int16_t>(*pay), static_cast<int16_t>(*payda)};
+        else
+          report_.Add("Usulün ölçü sayısı (" + std::string(Trim(column(Pay))) + "/" + std::string(Trim(column(Payda))) +
+                          ") alınmadı",
+                      MeasureNumber());
+        if (!started_) {
+          score_.block.Usul = usul_ = TextOf(column(Soz1));
+          if (time) time_ = firstTime_ = time;
+        } else {
+          change_.usul = TextOf(column(Soz1));
+          if (time) change_.time = time;
+          change_.pending = true;
+        }
+        return;
+      }
+      case 52:
+        if (const auto bpm = Number(column(Legato)); bpm && *bpm > 0 && length.Positive()) {
+          if (!started_) {
+            tempo_ = std::pair{*bpm, length};
+          } else {
+            change_.tempo = std::pair{*bpm, length};
+            change_.pending = true;
+          }
+        }
+        return;
+      case 57:
+        score_.block.Form = TextOf(column(Soz1));
+        return;
+      case 58:
+        score_.block.Composer = TextOf(column(Soz1));
+        return;
+      case 59:
+        score_.block.Lyricist = TextOf(column(Soz1));
+        return;
+      case 60:
+        score_.block.Title = TextOf(column(Soz1));
+        return;
+      default:
+        report_.Add("Tanınmayan olay kodları (" + std::to_string(code) + ") alınmadı", MeasureNumber());
+    }
+  }
+
+  // A row without a length: a sign of repeat or ending, a section's name, or
+  // the corpus's marks of its own (the usul's strokes, kod 14) that Ulvo has
+  // no sign for.
+  void Marks(int code, std::string_view first, std::string_view second) {
+    std::string ending;
+    bool any = false;
+    for (const std::string_view raw : {first, second}) {
+      const std::string_view text = Trim(raw);
+      if (text.empty()) continue;
+      any = true;
+      const Sign sign = SignOf(text, ending);
+      if (sign != Sign::None) {
+        ++rowsRead_;
+        Repeat(sign, ending);
+      } else if (code != 14 && SectionLabel(TextOf(text))) {
+        ++rowsRead_;
+        MarkChange();
+        Section(TextOf(text), raw);
+      } else if (code == 14) {
+        report_.Add("Usul vuruşları (kod 14) alınmadı", MeasureNumber());
+      } else {
+        report_.Add("Ulvo'da karşılığı olmayan \"" + Shortened(text) + "\" işaretleri alınmadı", MeasureNumber());
+      }
+    }
+    if (!any && code == 14)
+      report_.Add("Usul vuruşları (kod 14) alınmadı", MeasureNumber());
+    else if (!any && code >= 0)
+      report_.Add("Süresiz boş satırlar (kod " + std::to_string(code) + ") alınmadı", MeasureNumber());
+  }
+
+  void Repeat(Sign sign, const std::string& ending) {
+    SourceItem* bar = LastBar();
+    switch (sign) {
+      case Sign::RepeatStart:
+        if (!inBar_.Positive() && bar && bar->bar == music::BarKind::Single) bar->bar = music::BarKind::RepeatStart;
+        else if (!inBar_.Positive()) PushBar(music::BarKind::RepeatStart);
+        else report_.Add("Ölçü ortasındaki tekrar başı alınmadı", MeasureNumber());
+        return;
+      case Sign::RepeatEnd:
+        if (inBar_.Positive()) repeatEnd_ = true;
+        else if (bar && bar->bar == music::BarKind::Single) bar->bar = music::BarKind::RepeatEnd;
+        else PushBar(music::BarKind::RepeatEnd);  // the end of an outer repeat too
+        return;
+      case Sign::RepeatedPartEnd:
+        return;  // the endings that follow say where the repeat goes back
+      case Sign::EndingOpen:
+        if (endingOpen_) Push(Item(SourceItem::Kind::BracketClose));
+        Push(Item(SourceItem::Kind::BracketOpen, Utf8ToU16(ending)));
+        endingOpen_ = true;
+        return;
+      case Sign::EndingClose:
+        if (!endingOpen_) return;
+        if (repeatEnd_) closeAfterBar_ = true;
+        else Push(Item(SourceItem::Kind::BracketClose));
+        endingOpen_ = false;
+        return;
+      case Sign::None:
+        return;
+    }
+  }
+
+  // The last item when it is a bar line, the bar line it stands on.
+  SourceItem* LastBar() {
+    if (score_.items.empty() || score_.items.back().kind != SourceItem::Kind::Bar) return nullptr;
+    return &score_.items.back();
+  }
+
+  SourceItem Item(SourceItem::Kind kind, std::u16string text = {}) const {
+    SourceItem item;
+    item.kind = kind;
+    item.text = std::move(text);
+    item.measure = MeasureNumber();
+    return item;
+  }
+
+  void Push(SourceItem item) {
+    if (limits_.AddItems(1, item.measure)) score_.items.push_back(std::move(item));
+  }
+
+  // A section mark before the next note.
+  void Section(const std::u16string& text, std::string_view raw) {
+    // A name split over two notes ("ARANAĞ", "ME") is one.
+    if (labelOpen_ && label_ < score_.items.size() && !(text[0] >= u'0' && text[0] <= u'9')) {
+      score_.items[label_].text += TitleCase(text, false);
+    } else {
+      label_ = score_.items.size();
+      Push(Item(SourceItem::Kind::BracketOpen, music::MarkSign + TitleCase(text)));
+      Push(Item(SourceItem::Kind::BracketClose));
+    }
+    labelOpen_ = !Blank(raw.back());
+  }
+
+  // A change of usul or tempo read since the last note: its mark at the bar
+  // where the notes after it begin.
+  void MarkChange() {
+    started_ = true;
+    if (!change_.pending) return;
+    change_.pending = false;
+    if (inBar_.Positive()) {
+      report_.Add("Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı", MeasureNumber());
+      Bar();
+    }
+    if (change_.time) time_ = change_.time;
+    change_.time.reset();
+    const TimeSignature time = time_.value_or(TimeSignature{});
+    if (!change_.usul.empty()) usul_ = change_.usul;
+    change_.usul.clear();
+    int tempo = 0;
+    if (change_.tempo) {
+      const double beats = BeatsOf(*change_.tempo, time);
+      if (beats >= music::MinMarkTempo && beats <= music::MaxMarkTempo) tempo = static_cast<int>(std::lround(beats));
+      else report_.Add("Ulvo'nun tutamadığı tempo değişikliği alınmadı", MeasureNumber());
+      change_.tempo.reset();
+    }
+    Push(Item(SourceItem::Kind::BracketOpen, music::MeterMarkText(time, usul_, tempo)));
+    Push(Item(SourceItem::Kind::BracketClose));
+  }
+
+  // Units of Pay/Payda a minute as beats of the time signature's lower number.
+  static double BeatsOf(const std::pair<int, Fraction>& tempo, const TimeSignature& time) {
+    return tempo.first * static_cast<double>(tempo.second.num) / tempo.second.den * time.BeatUnit;
   }
 
   void Key(std::string_view text) {
@@ -199,65 +385,86 @@ class Reader {
     const TimeSignature time = time_.value_or(TimeSignature{});
     const Fraction bar(time.Beats, time.BeatUnit);
     if (n.grace || !bar.Positive()) {
-      Push(n);
+      PushNote(n);
       return;
     }
     while (bar < inBar_ + n.length && !n.triplet && !limits_.Exceeded()) {
       SourceNote first = n;
       first.length = bar - inBar_;
       first.tieStart = !n.rest;
-      if (first.length.Positive()) Push(first);
+      if (first.length.Positive()) PushNote(first);
       Bar();
       n.tieStop = !n.rest;
       n.lyric = {};
+      n.laterLyrics = {};
       n.length = n.length - first.length;
     }
-    Push(n);
+    PushNote(n);
     inBar_ = inBar_ + n.length;
     if (!(inBar_ < bar)) Bar();
   }
 
-  void Push(const SourceNote& n) {
-    if (!limits_.AddItems(1, MeasureNumber())) return;
-    score_.items.emplace_back();
-    score_.items.back().note = n;
-    score_.items.back().measure = MeasureNumber();
+  void PushNote(const SourceNote& n) {
+    SourceItem item = Item(SourceItem::Kind::Note);
+    item.note = n;
+    Push(std::move(item));
+  }
+
+  void PushBar(music::BarKind kind) {
+    SourceItem bar = Item(SourceItem::Kind::Bar);
+    bar.bar = kind;
+    Push(std::move(bar));
   }
 
   void Bar() {
-    SourceItem bar;
-    bar.kind = SourceItem::Kind::Bar;
-    bar.measure = MeasureNumber();
-    if (limits_.AddItems(1, bar.measure)) score_.items.push_back(bar);
+    PushBar(repeatEnd_ ? music::BarKind::RepeatEnd : music::BarKind::Single);
+    repeatEnd_ = false;
+    if (closeAfterBar_) Push(Item(SourceItem::Kind::BracketClose));
+    closeAfterBar_ = false;
     inBar_ = Fraction();
     ++bars_;
   }
 
   void Finish() {
-    score_.time = time_.value_or(TimeSignature{});
-    // The last bar line is the final one.
-    if (!score_.items.empty() && score_.items.back().kind == SourceItem::Kind::Bar) {
-      score_.items.back().bar = music::BarKind::Final;
+    score_.time = firstTime_.value_or(TimeSignature{});
+    if (inBar_.Positive() || repeatEnd_ || closeAfterBar_) Bar();
+    if (endingOpen_) Push(Item(SourceItem::Kind::BracketClose));
+    // The last bar line is the final one, unless it sends the music back.
+    auto last = std::find_if(score_.items.rbegin(), score_.items.rend(),
+                             [](const SourceItem& i) { return i.kind != SourceItem::Kind::BracketClose; });
+    if (last != score_.items.rend() && last->kind == SourceItem::Kind::Bar) {
+      if (last->bar == music::BarKind::Single) last->bar = music::BarKind::Final;
     } else if (!score_.items.empty()) {
-      Bar();
-      score_.items.back().bar = music::BarKind::Final;
+      PushBar(music::BarKind::Final);
     }
-    if (tempo_) {
-      // Units of Pay/Payda a minute as beats of the time signature's lower number.
-      const double beats = tempo_->first * static_cast<double>(tempo_->second.num) / tempo_->second.den *
-                           score_.time.BeatUnit;
-      score_.block.Tempo = StorableTempo(beats, report_);
-    }
+    if (tempo_) score_.block.Tempo = StorableTempo(BeatsOf(*tempo_, score_.time), report_);
   }
+
+  struct MeterChange {
+    bool pending = false;
+    std::optional<TimeSignature> time;
+    std::u16string usul;
+    std::optional<std::pair<int, Fraction>> tempo;
+  };
 
   ImportReport& report_;
   SourceLimits limits_;
   SourceScore score_;
-  std::optional<TimeSignature> time_;
+  std::optional<TimeSignature> time_;       // in force
+  std::optional<TimeSignature> firstTime_;  // the piece's, before any change
   std::optional<std::pair<int, Fraction>> tempo_;
+  std::u16string usul_;
+  MeterChange change_;
   Fraction inBar_;
   int bars_ = 0;
-  bool wordOpen_ = false;
+  int rowsRead_ = 0;
+  bool started_ = false;
+  std::array<bool, 2> wordOpen_{};
+  bool repeatEnd_ = false;      // the bar line that ends this measure sends the music back
+  bool closeAfterBar_ = false;  // an ending closes after that bar line
+  bool endingOpen_ = false;
+  bool labelOpen_ = false;      // the last section name may go on in the next row
+  std::size_t label_ = 0;       // its bracket among the items
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "interchange/AccidentalNames.h"
 #include "interchange/MusicXmlNames.h"
 #include "interchange/ScoreBuilder.h"
+#include "interchange/SectionNames.h"
 #include "interchange/SourceLimits.h"
 #include "interchange/XmlPrecheck.h"
 #include "interchange/Spelling.h"
@@ -61,8 +62,11 @@ Alteration NoteAlteration(pugi::xml_node alter, pugi::xml_node accidental) {
   const double value = Decimal(alter.text());
   if (accidental) a.glyph = GlyphNamed(accidental.text().as_string(), accidental.attribute("smufl").as_string());
   if (a.glyph != 0) {
-    const bool sharpOrFlat = (a.glyph == u'#' && value == 1) || (a.glyph == u'B' && value == -1);
-    a.komas = !hasAlter || sharpOrFlat ? music::TableValue(a.glyph) : KomasOfAlter(value);
+    // An alter on the half-semitone grid names the glyph, not its komas: ±1
+    // on a sharp or flat, ±0.5 on a quarter sharp or flat.
+    const bool onGrid = (a.glyph == u'#' && value == 1) || (a.glyph == u'B' && value == -1) ||
+                        (a.glyph == u'+' && value == 0.5) || (a.glyph == u'-' && value == -0.5);
+    a.komas = !hasAlter || onGrid ? music::TableValue(a.glyph) : KomasOfAlter(value);
     return a;
   }
   a.semitone = std::abs(value) == 1;
@@ -307,6 +311,7 @@ class Reader {
       Chord(note, m);
       return;
     }
+    SectionName(note, m);
     SourceItem& item = AddItem(m, Kind::Note);
     SourceNote& n = item.note;
     n.grace = static_cast<bool>(note.child("grace"));
@@ -428,6 +433,21 @@ class Reader {
     for (const std::string& number : named) give(number);
   }
 
+  // A lyric named for the section that starts on its note ("SAZ",
+  // "TESLİM"): a section mark before it. The corpus's names of a section's
+  // kind alone are no mark.
+  void SectionName(pugi::xml_node note, Measure& m) {
+    for (pugi::xml_node lyric : note.children("lyric")) {
+      const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
+      if (name == u"VOCAL_SECTION" || name == u"INSTRUMENTAL_SECTION" || !HasLetter(name) ||
+          std::any_of(name.begin(), name.end(), LowerCase))
+        continue;
+      AddItem(m, Kind::BracketOpen).text = music::MarkSign + TitleCase(Trimmed(name));
+      AddItem(m, Kind::BracketClose);
+      return;
+    }
+  }
+
   void Lyric(pugi::xml_node note, SourceNote& n, const std::string& measure) {
     for (pugi::xml_node lyric : note.children("lyric")) {
       const auto line = verseLines_.find(VerseNumber(lyric));
@@ -438,7 +458,10 @@ class Reader {
       SourceLyric& l = n.Lyric(line->second);
       pugi::xml_node extend = lyric.child("extend");
       const std::string_view extendType = extend.attribute("type").as_string();
-      if (pugi::xml_node text = lyric.child("text")) {
+      pugi::xml_node text = lyric.child("text");
+      // A text without a letter (".") holds the note's place: no syllable.
+      if (text && !HasLetter(TextOf(text))) continue;
+      if (text) {
         l.kind = SourceLyric::Kind::Syllable;
         l.text = TextOf(text);
         if (text.next_sibling("text")) report_.Add("Bir notadaki ikinci hece (elision) alınmadı", measure);
@@ -479,6 +502,15 @@ class Reader {
       }
     }
     if (pugi::xml_node sound = direction.child("sound")) Tempo(sound.attribute("tempo"), m);
+    if (words.rfind(u"Makam:", 0) == 0 && !bracketStart && !bracketStop) {
+      PieceWords(words);
+      return;
+    }
+    if (words.rfind(UsulWord, 0) == 0 && !bracketStart && !bracketStop) {
+      // A change of usul: the usul's name on the mark of the change.
+      words = Trimmed(words.substr(UsulWord.size()));
+      if (!MarkIsLast(m)) MeterMark(m);
+    }
     if (!rehearsal.empty()) {
       AddItem(m, Kind::BracketOpen).text = music::MarkSign + rehearsal;
       AddItem(m, Kind::BracketClose);
@@ -497,6 +529,33 @@ class Reader {
       AddItem(m, Kind::BracketOpen).text = words;
       // Words alone stand over the staff without a bracket to hold.
       if (!bracketStart) AddItem(m, Kind::BracketClose);
+    }
+  }
+
+  static constexpr std::u16string_view UsulWord = u"Usul:";
+
+  static std::u16string Trimmed(std::u16string_view text) {
+    while (!text.empty() && (text.front() == u' ' || text.front() == u',')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == u' ' || text.back() == u',')) text.remove_suffix(1);
+    return std::u16string(text);
+  }
+
+  // The words over a piece's first notes that name it: "Makam: Acem, Form:
+  // Selam, Usul: Devr-i Kebîr (28/8)", each into its field of the block
+  // unless the file's own fields gave it.
+  void PieceWords(std::u16string_view words) {
+    const std::pair<std::u16string_view, std::u16string ExtensionBlock::*> fields[] = {
+        {u"Makam:", &ExtensionBlock::Makam}, {u"Form:", &ExtensionBlock::Form}, {UsulWord, &ExtensionBlock::Usul}};
+    for (const auto& [word, field] : fields) {
+      const std::size_t at = words.find(word);
+      if (at == std::u16string_view::npos) continue;
+      std::size_t end = words.size();
+      for (const auto& other : fields) {
+        const std::size_t next = words.find(other.first, at + word.size());
+        if (next != std::u16string_view::npos) end = std::min(end, next);
+      }
+      std::u16string& value = score_.block.*field;
+      if (value.empty()) value = Trimmed(words.substr(at + word.size(), end - at - word.size()));
     }
   }
 

@@ -104,7 +104,7 @@ class Builder {
     file.TimeSignature = source_.time;
     file.KeySignature = Key();
     file.Extension = source_.block;
-    for (std::u16string* field : {&file.Extension.Title, &file.Extension.Composer, &file.Extension.Makam,
+    for (std::u16string* field : {&file.Extension.Title, &file.Extension.Composer, &file.Extension.Lyricist, &file.Extension.Makam,
                                   &file.Extension.Usul, &file.Extension.Form}) {
       // A line break in a title is a blank on one line.
       std::replace_if(field->begin(), field->end(), [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; }, u' ');

@@ -1,6 +1,6 @@
 #pragma once
 // What a score keeps beside its signatures and its text: the piece's title,
-// composer, makam, usul, form and tempo, the page limit, the layout, the komas of the
+// composer, lyricist, makam, usul, form and tempo, the page limit, the layout, the komas of the
 // accidentals, the tuning and up to six lines (verses) of lyrics. In the file they stand
 // after the score-text line, under the marker line "Ulvo-Ek 1", one "Ad=değer"
 // line each and only when they differ from their defaults, so a reader that
@@ -21,6 +21,7 @@ inline constexpr int LyricLineCount = 6;  // Gufte, Gufte2 … Gufte6
 struct ExtensionBlock {
   std::u16string Title;     // Baslik
   std::u16string Composer;  // Besteci
+  std::u16string Lyricist;  // Guftekar: who wrote the words
   std::u16string Makam;     // Makam
   std::u16string Usul;      // Usul
   std::u16string Form;      // Form

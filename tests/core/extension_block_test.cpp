@@ -45,6 +45,7 @@ ExtensionBlock EveryValue() {
   b.Usul = u"Aksak";
   b.Makam = u"Uşşak";
   b.Composer = u"Hacı Arif Bey";
+  b.Lyricist = u"Ziver Paşa";
   b.Title = u"Aldanma = dünyanın ";  // "=" and blanks belong to the value
   b.Lyrics6 = u"al-tın-cı";  // the verses in their order, with gaps between them
   b.Lyrics2 = u"i-kin-ci kı-ta";
@@ -59,8 +60,8 @@ TEST(ExtensionBlock, WritesOnlyWhatDiffersInTheWrittenOrder) {
     std::string lines;  // after the score text
   } cases[] = {
       {"every value, Windows-1254 bytes", EveryValue(),
-       "Ulvo-Ek 1\r\nBaslik=Aldanma = d\xFCnyan\xFDn \r\nBesteci=Hac\xFD Arif Bey\r\nMakam=U\xFE\xFE" "ak\r\n"
-       "Usul=Aksak\r\nForm=\xDE" "ark\xFD\r\nTempo=120\r\nSayfa=serbest\r\nDizim=olcu\r\nKoma=-T:-2 #f:+5\r\nAhenk=-4\r\n"
+       "Ulvo-Ek 1\r\nBaslik=Aldanma = d\xFCnyan\xFDn \r\nBesteci=Hac\xFD Arif Bey\r\nGuftekar=Ziver Pa\xFE" "a\r\n"
+       "Makam=U\xFE\xFE" "ak\r\nUsul=Aksak\r\nForm=\xDE" "ark\xFD\r\nTempo=120\r\nSayfa=serbest\r\nDizim=olcu\r\nKoma=-T:-2 #f:+5\r\nAhenk=-4\r\n"
        "Gufte=Al-dan-ma d\xFCn-ya-n\xFDn\r\nGufte2=i-kin-ci k\xFD-ta\r\nGufte6=al-t\xFDn-c\xFD\r\n"
        "Gufte7=yedi\r\nRenk=mavi\r\n"},
       {"defaults and empty values are not written",

@@ -33,7 +33,7 @@ TEST(Import, EveryAccidentalWithItsExactKomas) {
       {"every-accidental.mu2", ScoreFormat::EventFile, u"4L4T$4d*4r/4f+4L-4Mb4S/B4T0F(2S8S)8?/(8L8T8d3+4Lb4r=4L!",
        Key({{u'-', u'T'}, {u'#', u'f'}}), u"-M:-2 bR:-3", u"Al-dan-ma dün-ya",
        {40, 48, 61, 67, 79, 41, 16, 27, 44, 26, 31, 40, 48, 53, 41, 59, 40},
-       {"Söz yazarı (Ziver Paşa) alınmadı.", "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 4."}},
+       {"Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 4."}},
   };
   for (const Expected& c : cases) {
     const ScoreReading read = Import(Fixture(c.file), c.format);
@@ -91,6 +91,36 @@ TEST(Import, VerseNumbersGoToTheirLinesAndOthersToTheFreeOnes) {
   const ExtensionBlock& b = read.file.Extension;
   EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2 + u"|" + b.Lyrics3 + u"|" + b.Lyrics4), "x|y|z|");
   EXPECT_TRUE(read.report.empty());
+}
+
+// The corpus's MusicXML: a quarter flat and sharp written with an alter of
+// half a semitone are the glyphs' own komas; the words that name the piece
+// go to the block; a lyric named for a section is a section mark, a "."
+// no syllable; a later "Usul:" is the name on the change of time.
+TEST(Import, TheCorpusMusicXmlShapes) {
+  auto note = [](const char* step, const char* alter, const char* accidental, const char* lyric) {
+    return std::string("<note><pitch><step>") + step + "</step>" + alter + "<octave>4</octave></pitch>" +
+           "<duration>1</duration><type>quarter</type>" + accidental + lyric + "</note>";
+  };
+  const std::string xml =
+      "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1"
+      "</divisions><time><beats>2</beats><beat-type>4</beat-type></time></attributes>"
+      "<direction><direction-type><words>Makam: Hicaz, Form: Şarkı, Usul: Nîmsofyan </words></direction-type>"
+      "<sound tempo=\"60\"/></direction>" +
+      note("B", "<alter>-0.5</alter>", "<accidental>quarter-flat</accidental>",
+           "<lyric name=\"SAZ\"><text>.</text></lyric>") +
+      note("C", "<alter>+0.5</alter>", "<accidental>quarter-sharp</accidental>", "<lyric><text>.</text></lyric>") +
+      "</measure><measure number=\"2\"><attributes><time><beats>3</beats><beat-type>4</beat-type></time>"
+      "</attributes><direction><direction-type><words>Usul: Semâî</words></direction-type>"
+      "<sound tempo=\"90\"/></direction>" +
+      note("A", "", "", "<lyric name=\"TESLİM\"><text>Al</text></lyric>") + note("A", "", "", "") +
+      note("A", "", "", "") + "</measure></part></score-partwise>";
+  const ScoreReading read = Import(xml, ScoreFormat::MusicXml);
+  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "[§Saz\"]-4T+4D/[§3/4 Semâî =90\"][§Teslim\"]4L4L4L");
+  const ExtensionBlock& b = read.file.Extension;
+  EXPECT_EQ(U16ToUtf8(b.Makam + u"|" + b.Form + u"|" + b.Usul + u"|" + b.Koma + u"|" + b.Lyrics),
+            "Hicaz|Şarkı|Nîmsofyan||**Al");
+  EXPECT_EQ(SoundedKomas(DocumentOf(read.file)), (std::vector<int>{48, 1, 40, 40, 40}));
 }
 
 // Measures numbered "9-0", "10-0" by the program that wrote the file are

@@ -1,0 +1,43 @@
+#include "interchange/SectionNames.h"
+
+#include <algorithm>
+
+namespace ulvo::interchange {
+
+// Letters of the lyric columns that only a lower-case word holds.
+bool LowerCase(char16_t c) {
+  return (c >= u'a' && c <= u'z') || std::u16string_view(u"çğıöşüâîûé").find(c) != std::u16string_view::npos;
+}
+bool UpperCase(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || std::u16string_view(u"ÇĞİÖŞÜÂÎÛÉ").find(c) != std::u16string_view::npos;
+}
+bool HasLetter(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return LowerCase(c) || UpperCase(c); });
+}
+
+// A section's name written in capitals in the lyric column ("SAZ", "1. HANE",
+// "TESLİM"): two capitals or more and no small letter. A single capital is a
+// sung vowel ("A", "Â").
+bool SectionLabel(std::u16string_view text) {
+  const auto capitals = std::count_if(text.begin(), text.end(), UpperCase);
+  return capitals >= 2 && std::none_of(text.begin(), text.end(), LowerCase);
+}
+
+// "1. HANE" as a musician writes it: "1. Hane" (Turkish İ and I); all in
+// small letters when not `capitalFirst`.
+std::u16string TitleCase(std::u16string_view text, bool capitalFirst) {
+  constexpr std::u16string_view Upper = u"ÇĞİÖŞÜÂÎÛÉI", Lower = u"çğiöşüâîûéı";
+  std::u16string out;
+  bool wordStart = capitalFirst;
+  for (char16_t c : text) {
+    if (!wordStart && UpperCase(c)) {
+      const std::size_t at = Upper.find(c);
+      c = at != std::u16string_view::npos ? Lower[at] : static_cast<char16_t>(c - u'A' + u'a');
+    }
+    out += c;
+    wordStart = capitalFirst && (c == u' ' || c == u'.');
+  }
+  return out;
+}
+
+}  // namespace ulvo::interchange

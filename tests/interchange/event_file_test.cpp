@@ -1,0 +1,93 @@
+// The row shapes of the makam corpus's event files: header rows, repeats and
+// endings, section names and placeholders in the lyric columns, a second
+// verse, changes of usul and tempo, and the rows Ulvo has no sign for, which
+// are reported and never refuse the piece.
+#include <gtest/gtest.h>
+
+#include "InterchangeFixtures.h"
+#include "score/Utf.h"
+
+namespace ulvo::interchange {
+namespace {
+
+using namespace testing;
+
+// One row: Kod, Nota53, Pay, Payda, Legato%, then Söz-1 and Söz-2.
+std::string Row(const std::string& code, const std::string& note = "", const std::string& pay = "",
+                const std::string& payda = "", const std::string& first = "", const std::string& second = "",
+                const std::string& legato = "") {
+  return code + "\t" + note + "\t" + pay + "\t" + payda + "\t" + legato + "\t\t\t" + first + "\t" + second + "\t0\r\n";
+}
+
+const std::string Header = "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\r\n" +
+                           Row("51", "", "2", "4", "Nim Sofyan") + Row("52", "", "1", "4", "", "", "60");
+
+struct Case {
+  const char* what;
+  std::string rows;
+  const char* text;
+  std::vector<std::string> report;
+};
+
+TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
+  const std::vector<Case> cases = {
+      {"a repeat with two endings",
+       Row("9", "", "", "", "(") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", ")") +
+           Row("9", "", "", "", "(1") + Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", ":") +
+           Row("9", "", "", "", "", "1)") + Row("9", "", "", "", "(2") + Row("9", "Do5", "1", "2") +
+           Row("9", "", "", "", "", "2)"),
+       "{2L/[1.\"2T}][2.\"2d!]", {}},
+      {"a repeat that ends mid-piece, then goes on",
+       Row("9", "La4", "1", "2") + Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", ":") + Row("9", "Do5", "1", "2"),
+       "2L{2T}2d!", {}},
+      {"a repeat inside a repeat of the whole",
+       Row("9", "", "", "", "[") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", ":") + Row("9", "", "", "", "", "]"),
+       "{2L{2T}}", {}},
+      {"section names, placeholders and a name over two notes",
+       Row("9", "La4", "1", "4", "SAZ") + Row("9", "Si4", "1", "4", ".") + Row("35", "", "", "", "TESLİM ") +
+           Row("9", "Do5", "1", "4", "1. HANE ") + Row("9", "Re5", "1", "4", "ARANAĞ") + Row("9", "Mi5", "1", "4", "ME "),
+       "[§Saz\"]4L4T/[§Teslim\"][§1. Hane\"]4d[§Aranağme\"]4r/4m!", {}},
+      {"a change of usul and tempo at a bar",
+       Row("9", "La4", "1", "2") + Row("21") + Row("51", "", "3", "4", "Semai") + Row("52", "", "1", "4", "", "", "120") +
+           Row("9", "Si4", "3", "4"),
+       "2L/[§3/4 Semai =120\"]2T.!", {"Süresiz boş satırlar (kod 21) alınmadı: ölçü 2."}},
+      {"a change of usul in the middle of a bar",
+       Row("9", "La4", "1", "4") + Row("51", "", "3", "4", "Semai") + Row("9", "Si4", "3", "4"), "4L/[§3/4 Semai\"]2T.!",
+       {"Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı: ölçü 1."}},
+      {"rows Ulvo has no sign for",
+       Row("14", "", "", "", "1212") + Row("9", "La4", "1", "4") + Row("21") + Row(" ", "", "", "", "", ":") +
+           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "H") +
+           Row("12", "Si4", "1", "4"),
+       "4L4T}",  // a repeat sign on a row without its code
+       {"Usul vuruşları (kod 14) alınmadı: ölçü 1.", "Süresiz boş satırlar (kod 21) alınmadı: ölçü 1.",
+        "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"$\" işaretleri alınmadı: ölçü 1.",
+        "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (62) alınmadı: ölçü 1.",
+        "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 1."}},
+  };
+  for (const Case& c : cases) {
+    const ScoreReading read = Import(Header + c.rows, ScoreFormat::EventFile);
+    EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text) << c.what;
+    EXPECT_EQ(read.report, c.report) << c.what;
+    EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4})) << c.what;  // the piece's first, whatever follows
+  }
+}
+
+TEST(EventFile, HeaderRowsAndVersesGoToTheBlock) {
+  const std::string rows = Row("57", "", "", "", "Şarkı") + Row("58", "", "", "", "Hacı Arif Bey") +
+                           Row("59", "", "", "", "Ziver Paşa") + Row("60", "", "", "", "Aldanma Dünyanın") +
+                           Row("9", "La4", "1", "4", "SAZ") + Row("9", "Si4", "1", "4", ".") +
+                           Row("9", "Do5", "1", "4", "Al", "Sâ") + Row("9", "Re5", "1", "4", "dan ", "bit ") +
+                           Row("9", "Mi5", "1", "4", "A ", ".");
+  const ScoreReading read = Import(Header + rows, ScoreFormat::EventFile);
+  const ExtensionBlock& b = read.file.Extension;
+  EXPECT_EQ(U16ToUtf8(b.Title + u"|" + b.Composer + u"|" + b.Lyricist + u"|" + b.Form + u"|" + b.Usul),
+            "Aldanma Dünyanın|Hacı Arif Bey|Ziver Paşa|Şarkı|Nim Sofyan");
+  EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2), "**Al-dan A|**Sâ-bit");
+  EXPECT_EQ(b.Tempo, 60);
+  EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
+}
+
+}  // namespace
+}  // namespace ulvo::interchange
