@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <unordered_map>
 
 namespace ulvo {
 
@@ -257,44 +255,9 @@ QRect ScreenCanvas::Changed() const {
   while (sameAtEnd < oldCount - same && sameAtEnd < newCount - same &&
          painted_[oldCount - 1 - sameAtEnd].SameAs(drawing_[newCount - 1 - sameAtEnd]))
     ++sameAtEnd;
-  // Between the two, the calls both drawings make in the same order are
-  // matched, each new call with the next old one after the last match; only
-  // the calls left over change pixels. A pixel outside their area is made
-  // by matched calls alone, in the same order on either side. (A note typed
-  // on the last system changes its calls and its lyrics, drawn last of all:
-  // the page's arcs and the other systems' lyrics between them stay.)
-  const std::size_t oldEnd = oldCount - sameAtEnd, newEnd = newCount - sameAtEnd;
-  const auto key = [](const Drawn& d) {
-    const QRect& b = d.bounds;
-    return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(b.x())) << 48) ^
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b.y())) << 16) ^
-           (static_cast<std::uint64_t>(static_cast<std::uint16_t>(b.width())) << 8) ^
-           static_cast<std::uint64_t>(static_cast<std::uint16_t>(b.height())) ^
-           (static_cast<std::uint64_t>(d.call.kind) << 60);
-  };
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> oldAt;
-  for (std::size_t i = same; i < oldEnd; ++i) oldAt[key(painted_[i])].push_back(i);
-  std::vector<bool> matched(oldEnd - same, false);
   QRect changed;
-  std::size_t last = same;  // old calls before this one can no longer match
-  for (std::size_t i = same; i < newEnd; ++i) {
-    const Drawn& d = drawing_[i];
-    bool found = false;
-    const auto candidates = oldAt.find(key(d));
-    if (candidates != oldAt.end()) {
-      const std::vector<std::size_t>& at = candidates->second;
-      for (auto k = std::lower_bound(at.begin(), at.end(), last); k != at.end(); ++k) {
-        if (!painted_[*k].SameAs(d)) continue;
-        matched[*k - same] = true;
-        last = *k + 1;
-        found = true;
-        break;
-      }
-    }
-    if (!found) changed |= d.bounds;
-  }
-  for (std::size_t i = same; i < oldEnd; ++i)
-    if (!matched[i - same]) changed |= painted_[i].bounds;
+  for (std::size_t i = same; i < oldCount - sameAtEnd; ++i) changed |= painted_[i].bounds;
+  for (std::size_t i = same; i < newCount - sameAtEnd; ++i) changed |= drawing_[i].bounds;
   return changed;
 }
 
