@@ -131,7 +131,7 @@ std::function<void()> MainWindow::MenuCommand(std::string_view name) {
       ShowPage();
     };
   };
-  if (name == "mnuDYeni") return [this] { ReplaceDocument(&NewDocument); };
+  if (name == "mnuDYeni") return [this] { ReplaceDocument([this](Layout& L) { return NewInChosenLayout(L); }); };
   if (name == "mnuDAc") return [this] { ReplaceDocument(&interchange::OpenScore); };
   if (name == "mnuDSakla") return redraw(&SaveDocument);
   if (name == "mnuDIsim") return redraw(&SaveUnderName);
@@ -216,7 +216,7 @@ void MainWindow::Transpose() {
   platform_.Message(text);
 }
 
-void MainWindow::ReplaceDocument(bool (*command)(Layout&)) {
+void MainWindow::ReplaceDocument(const std::function<bool(Layout&)>& command) {
   playback_->Stop();  // the cursor follows no note of another score
   if (command(*layout_)) editor_->ClearHistory();
   ShowPage();
@@ -252,7 +252,7 @@ void MainWindow::FirstActivation() {
       opened = interchange::OpenScoreAt(*layout_, absolute.toStdString(),
                               QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)).toStdString());
     }
-    if (!opened) NewDocument(*layout_);
+    if (!opened) NewInChosenLayout(*layout_);
     editor_->ClearHistory();
     ShowPage();
     recovery_->Offer();

@@ -7,6 +7,7 @@
 // the recent files) is in MainWindowView.cpp.
 #include <QMainWindow>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,7 +82,9 @@ class MainWindow : public QMainWindow {
   // The command a menu item runs, by the item's name.
   std::function<void()> MenuCommand(std::string_view name);
   // Runs a command that may replace the document, then shows the page.
-  void ReplaceDocument(bool (*command)(Layout&));
+  void ReplaceDocument(const std::function<bool(Layout&)>& command);
+  // A new document in the layout the user chose for new ones.
+  bool NewInChosenLayout(Layout& L);
   void ShowPage();
 
   // MainWindowView.cpp: the status line, the mouse, the wheel, the view

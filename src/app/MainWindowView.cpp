@@ -32,6 +32,7 @@ namespace ulvo {
 namespace {
 
 const QString CodeLineKey = QStringLiteral("gorunum/kodSatiri");
+const QString NewByMeasureKey = QStringLiteral("gorunum/yeniNotalarOlcuyeGore");
 constexpr std::string_view MissingFile = "Bu dosya artık yok; son açılanlar listesinden çıkarıldı:\n";
 
 QAction* Item(QWidget& window, const char* name) {
@@ -97,6 +98,12 @@ void MainWindow::SetUpView() {
     code->setChecked(settings_.value(CodeLineKey, false).toBool());
     codeLine_->setVisible(code->isChecked());
   }
+  if (QAction* byMeasure = Item(*this, "mnuGYeniOlcu"))
+    byMeasure->setChecked(settings_.value(NewByMeasureKey, false).toBool());
+}
+
+bool MainWindow::NewInChosenLayout(Layout& L) {
+  return NewDocument(L, settings_.value(NewByMeasureKey, false).toBool());
 }
 
 std::function<void()> MainWindow::ViewCommand(std::string_view name) {
@@ -114,6 +121,8 @@ std::function<void()> MainWindow::ViewCommand(std::string_view name) {
       codeLine_->setVisible(shown);
       RefreshView();
     };
+  if (name == "mnuGYeniOlcu")
+    return [this] { settings_.setValue(NewByMeasureKey, Item(*this, "mnuGYeniOlcu")->isChecked()); };
   if (name == "mnuGUsul")
     return [this] {
       if (QAction* usul = Item(*this, "mnuGUsul")) playback_->SetUsul(usul->isChecked());

@@ -42,6 +42,7 @@ const std::vector<MenuSpec>& MenuTable() {
            {"mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
            {"mnuGKod", "&Kod satırı", "", true},
            {"mnuGOlcu", "Ölçüye göre &diz", "", true},
+           {"mnuGYeniOlcu", "Ye&ni notalar ölçüye göre", "", true},
            {"mnuG_1", "-", ""},
            {"mnuGCal", "Ç&al", "F5"},
            {"mnuGCalgi", "Ça&lgı", ""},  // the window gives it the instruments

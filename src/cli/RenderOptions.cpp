@@ -68,6 +68,8 @@ RenderRequest ParseRenderRequest(int argc, char** argv) {
       if (layout != "measure" && layout != "slots")
         throw UsageError("--layout measure ya da --layout slots olmalı, \"" + layout + "\" değil");
       r.measureLayout = layout == "measure";
+    } else if (name == "--jobs") {
+      r.jobs = ParseInt(name, a.Value(name), 1, 256);
     } else if (name == "--page") {
       r.page = ParseInt(name, a.Value(name), 1, 9999);
     } else if (!name.empty() && name[0] != '-' && !firstInput) {

@@ -3,7 +3,7 @@
 // the kinds it can without Qt) and by ulvo-cli-render (which draws with Qt):
 //   ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT [--format EXT]
 //                   [--screen] [--dpi N] [--page N] [--exact-alters] [--usul] [--transpose N]
-//                   [--layout measure|slots]
+//                   [--layout measure|slots] [--jobs N]
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +26,7 @@ struct RenderRequest {
   std::optional<int> page;          // --page N: that page alone
   int transpose = 0;                // --transpose N: the written notes moved by N komas
   std::optional<bool> measureLayout;  // --layout measure|slots: over the document's own choice
+  int jobs = 0;                     // --jobs N: inputs worked on at once; 0: one for every core
 };
 
 // Reads and checks the whole command line (argv[1] is "render"); throws

@@ -3,12 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "cli/StderrPlatform.h"
 #include "document/OutputFile.h"
@@ -151,17 +157,65 @@ bool Guarded(std::string& error, Step&& step) {
   return false;
 }
 
+// Runs work(k) for every k below count on `jobs` threads (this one among
+// them), each taking the next k not taken. An exception that escapes work
+// ends the run once every thread is done: the first one is thrown again.
+template <class Work>
+void OnWorkers(std::size_t count, int jobs, Work&& work) {
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr escaped;
+  std::mutex escapedLock;
+  const auto run = [&] {
+    for (std::size_t k; (k = next++) < count;) {
+      try {
+        work(k);
+      } catch (...) {
+        const std::lock_guard lock(escapedLock);
+        if (!escaped) escaped = std::current_exception();
+        next = count;
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t w = 1; w < std::min<std::size_t>(count, static_cast<std::size_t>(std::max(1, jobs))); ++w)
+    workers.emplace_back(run);
+  run();
+  workers.clear();  // joins
+  if (escaped) std::rethrow_exception(escaped);
+}
+
+int JobsOf(const RenderRequest& request) {
+  if (request.jobs > 0) return request.jobs;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void SayAll(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) ErrorLine(line);
+}
+
 }  // namespace
 
 int RenderAll(const RenderRequest& request, WriteScore write) {
   const std::vector<std::string> inputs = request.inputs.empty() ? std::vector<std::string>{"--text"} : request.inputs;
   const bool several = inputs.size() > 1;
   const bool progress = several && ::isatty(STDERR_FILENO);
-  StderrPlatform platform;
+  const int jobs = several ? JobsOf(request) : 1;
+  const auto showProgress = [&](std::size_t k, const std::string& input) {
+    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(input).c_str());
+  };
 
   // Every input read and every file of the run known before the first is
-  // written.
+  // written. The inputs are read side by side, each saying what it has to
+  // say into its own list; the lists are written in input order, so a run
+  // says the same on any number of jobs.
   std::vector<Entry> entries(inputs.size());
+  std::vector<std::vector<std::string>> said(inputs.size());
+  OnWorkers(inputs.size(), jobs, [&](std::size_t k) {
+    Entry& e = entries[k];
+    e.input = inputs[k];
+    StderrPlatform platform(said[k]);
+    Guarded(e.error, [&] { return Read(request, e, platform); });
+  });
   std::vector<std::pair<FileId, const std::string*>> inputIds;
   for (const std::string& input : request.inputs) {
     const FileId id = IdOf(input);
@@ -170,24 +224,40 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   std::vector<FileId> claimed;
   for (std::size_t k = 0; k < inputs.size(); ++k) {
     Entry& e = entries[k];
-    e.input = inputs[k];
-    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(e.input).c_str());
-    if (Guarded(e.error, [&] { return Read(request, e, platform); })) Claim(e, inputIds, claimed);
+    showProgress(k, e.input);
+    SayAll(said[k]);
+    said[k].clear();
+    if (e.error.empty()) Claim(e, inputIds, claimed);
   }
 
+  // Written side by side; each input's messages and failure are said once it
+  // and every input before it are done.
+  std::vector<char> done(entries.size(), 0), written(entries.size(), 0);
+  std::size_t nextToSay = 0;
   int failed = 0;
-  for (std::size_t k = 0; k < entries.size(); ++k) {
+  std::mutex sayLock;
+  OnWorkers(entries.size(), jobs, [&](std::size_t k) {
     Entry& e = entries[k];
-    if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, entries.size(), Printable(e.input).c_str());
-    platform.SetPrefix(several ? e.input + ": " : "");
-    const bool written = e.error.empty() && Guarded(e.error, [&] { return write(*JobOf(request, e, platform), e.error); });
-    e.doc = Document();  // done with
-    if (written) continue;
-    ++failed;
-    if (progress) std::fputs("\r\033[K", stderr);
-    // Name the input unless the reason already does.
-    ErrorLine(e.error.find(e.input) == std::string::npos ? e.input + ": " + e.error : e.error);
-  }
+    {
+      StderrPlatform platform(said[k]);
+      platform.SetPrefix(several ? e.input + ": " : "");
+      written[k] = e.error.empty() && Guarded(e.error, [&] { return write(*JobOf(request, e, platform), e.error); });
+      platform.EndRepeats();
+      e.doc = Document();  // done with
+      // Name the input unless the reason already does.
+      if (!written[k])
+        said[k].push_back(e.error.find(e.input) == std::string::npos ? e.input + ": " + e.error : e.error);
+    }
+    const std::lock_guard lock(sayLock);
+    done[k] = 1;
+    for (; nextToSay < entries.size() && done[nextToSay]; ++nextToSay) {
+      showProgress(nextToSay, entries[nextToSay].input);
+      if (!said[nextToSay].empty() && progress) std::fputs("\r\033[K", stderr);
+      SayAll(said[nextToSay]);
+      said[nextToSay] = {};
+      if (!written[nextToSay]) ++failed;
+    }
+  });
   if (progress) std::fputs("\r\033[K", stderr);
   return failed > 0 ? 1 : 0;
 }

@@ -13,7 +13,7 @@ void StderrPlatform::Message(std::string_view text) {
   }
   EndRepeats();
   last_ = text;
-  ErrorLine(prefix_ + last_);
+  Say(prefix_ + last_);
 }
 
 void StderrPlatform::SetPrefix(std::string prefix) {
@@ -23,8 +23,13 @@ void StderrPlatform::SetPrefix(std::string prefix) {
 }
 
 void StderrPlatform::EndRepeats() {
-  if (repeats_ > 0) ErrorLine(prefix_ + "(the message above came " + std::to_string(repeats_ + 1) + " times)");
+  if (repeats_ > 0) Say(prefix_ + "(the message above came " + std::to_string(repeats_ + 1) + " times)");
   repeats_ = 0;
+}
+
+void StderrPlatform::Say(const std::string& line) {
+  if (kept_ != nullptr) kept_->push_back(line);
+  else ErrorLine(line);
 }
 
 }  // namespace ulvo::cli

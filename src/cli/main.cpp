@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Usage =
     "usage: ulvo-cli render [OPTIONS] (INPUT... | --text TEXT) -o OUT.EXT\n"
     "                [--format EXT] [--screen] [--dpi N] [--page N] [--usul] [--transpose N]\n"
-    "                [--layout measure|slots]\n"
+    "                [--layout measure|slots] [--jobs N]\n"
     "       (EXT: pdf png svg ulv; birden çok girdi: -o KLASÖR/ --format EXT)\n"
     "       ulvo-cli trace  [OPTIONS] (FILE.ulv | --text TEXT) [--printer]\n"
     "       ulvo-cli type   [OPTIONS] [FILE.ulv | --text TEXT] [--save OUT.ulv] [--quiet]\n"

@@ -41,7 +41,7 @@ bool AskToSave(Layout& L) {
   return !L.doc.Modified;
 }
 
-bool NewDocument(Layout& L) {
+bool NewDocument(Layout& L, bool byMeasure) {
   Document& doc = L.doc;
   doc.StartupDone = true;
   if (!AskToSave(L)) return false;
@@ -52,6 +52,7 @@ bool NewDocument(Layout& L) {
   L.platform.SetCaption(UnnamedCaption);
   doc.ScoreText.clear();
   doc.Extension = {};
+  doc.Extension.MeasureLayout = byMeasure;
   L.pen = Pen{};
   doc.CurrentDuration = u'4';
   doc.BracketTextEntry = false;

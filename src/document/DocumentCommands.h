@@ -11,7 +11,7 @@ namespace ulvo {
 bool AskToSave(Layout& L);
 // Each returns true when the document was replaced (the caller forgets the
 // undo history then).
-bool NewDocument(Layout& L);
+bool NewDocument(Layout& L, bool byMeasure = false);
 bool OpenDocument(Layout& L);
 // The Aç command with the opener of the caller's choice: asks to save, shows
 // the open dialog, then opens the file chosen with `open`.

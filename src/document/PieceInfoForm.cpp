@@ -9,8 +9,8 @@ namespace {
 
 // The text fields in the order of PieceInfoForm::Field, Tempo aside.
 constexpr std::array<std::u16string ExtensionBlock::*, PieceInfoForm::Tempo> TextValues = {
-    &ExtensionBlock::Title, &ExtensionBlock::Composer, &ExtensionBlock::Makam, &ExtensionBlock::Usul,
-    &ExtensionBlock::Form};
+    &ExtensionBlock::Title, &ExtensionBlock::Composer, &ExtensionBlock::Lyricist, &ExtensionBlock::Makam,
+    &ExtensionBlock::Usul, &ExtensionBlock::Form};
 
 std::u16string Decimal(int value) {
   const std::string digits = std::to_string(value);

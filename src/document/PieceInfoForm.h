@@ -1,6 +1,6 @@
 #pragma once
-// The fields of the "Eser bilgileri" dialog (title, composer, makam, usul,
-// form and tempo) and the rules that check them. The window is the desktop
+// The fields of the "Eser bilgileri" dialog (title, composer, lyricist,
+// makam, usul, form and tempo) and the rules that check them. The window is the desktop
 // program's; it calls Confirm when the user presses "Tamam" and closes when
 // it returns true.
 #include <array>
@@ -15,9 +15,9 @@ namespace ulvo {
 
 class PieceInfoForm {
  public:
-  enum Field { Title, Composer, Makam, Usul, Form, Tempo, FieldCount };
+  enum Field { Title, Composer, Lyricist, Makam, Usul, Form, Tempo, FieldCount };
   // The label of each field, in the order of Field.
-  static constexpr std::array<std::string_view, FieldCount> Labels = {"Başlık", "Besteci", "Makam",
+  static constexpr std::array<std::string_view, FieldCount> Labels = {"Başlık", "Besteci", "Güftekâr", "Makam",
                                                                         "Usul",   "Form",    "Tempo"};
 
   PieceInfoForm(Document& doc, Platform& platform);

@@ -34,7 +34,17 @@ int SlotsOfToken(std::u16string_view text, int p) {
 // The measure layout: the caret goes where the layout places it, the
 // systems are the ones it broke.
 bool MeasuredLayout(const Layout& L) { return L.doc.Extension.MeasureLayout; }
-WalkState Placed(const Layout& L) { return LayOut(L.doc, L.options).walk; }
+// The walk of the last drawing when it is of this text in the measure
+// layout, as it is after every key; else a fresh layout, kept in `fresh`.
+const WalkState& Placed(const Layout& L, std::optional<WalkState>& fresh) {
+  if (L.walk.Plan.Active && static_cast<int>(L.walk.CaretPlaces.size()) == L.doc.Length() + 1) return L.walk;
+  fresh = LayOut(L.doc, L.options).walk;
+  return *fresh;
+}
+Caret PlacedCaret(const Layout& L, int p) {
+  std::optional<WalkState> fresh;
+  return Placed(L, fresh).CaretPlaces[static_cast<std::size_t>(p)];
+}
 
 // The token boundary on the system `step` systems below p (above when
 // negative) whose caret place stands nearest across; none at the first or
@@ -102,7 +112,7 @@ void Editor::TusSola(int) {
   BirAdimSola(d.ScoreText, p);
   DrawCaret(L);  // erases
   if (MeasuredLayout(L)) {
-    L.caret = Placed(L).CaretPlaces[static_cast<std::size_t>(p)];
+    L.caret = PlacedCaret(L, p);
   } else {
     for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
       float& x = L.caret.CaretX;
@@ -129,7 +139,7 @@ void Editor::TusSaga(int length) {
   DrawCaret(L);  // erases
   BirAdimSaga(d.ScoreText, d.CursorPos);
   if (MeasuredLayout(L)) {
-    L.caret = Placed(L).CaretPlaces[static_cast<std::size_t>(d.CursorPos)];
+    L.caret = PlacedCaret(L, d.CursorPos);
   } else {
     for (int slot = SlotsOfToken(d.ScoreText, d.CursorPos); slot > 0; --slot) {
       float& x = L.caret.CaretX;
@@ -232,9 +242,10 @@ int Editor::MoveBySystems(int systems) {
   const int length = d.Length();
   int p = d.CursorPos;
   int moved = 0;
-  const std::optional<WalkState> placed = MeasuredLayout(L) ? std::optional<WalkState>(Placed(L)) : std::nullopt;
+  std::optional<WalkState> fresh;
+  const WalkState* placed = MeasuredLayout(L) ? &Placed(L, fresh) : nullptr;
   for (; moved < std::abs(systems); ++moved) {
-    const std::optional<int> next = placed   ? PlacedSystemStep(d, *placed, p, systems < 0 ? -1 : 1)
+    const std::optional<int> next = placed != nullptr ? PlacedSystemStep(d, *placed, p, systems < 0 ? -1 : 1)
                                     : systems < 0 ? SystemAbove(p)
                                                   : SystemBelow(p, length);
     if (!next) break;
@@ -246,7 +257,7 @@ int Editor::MoveBySystems(int systems) {
   }
   DrawCaret(L);  // erases
   d.CursorPos = p;
-  if (placed) {
+  if (placed != nullptr) {
     L.caret = placed->CaretPlaces[static_cast<std::size_t>(p)];
   } else {
     for (int k = 0; k < moved; ++k) {

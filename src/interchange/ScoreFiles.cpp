@@ -42,6 +42,8 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
                 " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return out;
   }
+  // A piece brought in from elsewhere reads best broken at its bar lines.
+  out.file.Extension.MeasureLayout = true;
   const Document doc = DocumentOf(out.file);
   out.file.Extension.PageLimit = LayOutOnGrowingPages(doc).pages <= 1;
   out.report = report.Lines();

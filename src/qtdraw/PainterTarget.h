@@ -68,6 +68,8 @@ class PainterTarget : public DrawTarget {
   void SwitchPainter(QPainter* painter);
   // Fills area (device pixels) with colour, replacing what was there.
   void FillArea(const QRect& area, Colour colour);
+  // The painter's antialiasing, set only when it changes.
+  void SetAntialias(bool on);
   double penPixelsFor(int16_t width) const { return std::max<double>(1, width) * widthScale_; }
 
  private:
@@ -78,8 +80,6 @@ class PainterTarget : public DrawTarget {
   QPainterPath& Gathering(Colour colour, bool filled = false);
   void DrawGathered(const GatheredPaths::Style& style, const QPainterPath& path);
   void PrepareBrush(bool filled, Colour fill);
-  // The painter's antialiasing, set only when it changes.
-  void SetAntialias(bool on);
   void PrepareFont();
   QPointF Map(float x, float y) const { return QPointF(x * scale_, (y + pageTop_) * scale_); }
   // Antialiased drawing: in copy mode, when antialias is on.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace ulvo {
 
@@ -207,6 +208,9 @@ void ScreenCanvas::Clear() {
 
 void ScreenCanvas::PaintBackground(const QRect& area) {
   FillArea(area, background_);
+  // Whole pixels, whatever the last call left: a strip painted in part
+  // must give the gap's edges a whole painting gives.
+  SetAntialias(false);
   // The gaps between the pages, in the grey around a page on the desk.
   for (int page = 1; page < pages_; ++page) {
     const double top = (page::PageTop(page) + page::CanvasHeight) * scale_;
@@ -247,6 +251,18 @@ void ScreenCanvas::Paint(const Drawn& d) {
   }
 }
 
+namespace {
+
+// A key that calls drawn alike share: what they are and the pixels they touch.
+uint64_t KeyOf(const DrawCall& call, const QRect& bounds) {
+  uint64_t key = static_cast<uint64_t>(call.kind);
+  for (const int v : {bounds.x(), bounds.y(), bounds.width(), bounds.height()})
+    key = key * 1000003u + static_cast<uint32_t>(v);
+  return key * 1000003u + call.colour;
+}
+
+}  // namespace
+
 QRect ScreenCanvas::Changed() const {
   const std::size_t oldCount = painted_.size(), newCount = drawing_.size();
   std::size_t same = 0;
@@ -255,9 +271,35 @@ QRect ScreenCanvas::Changed() const {
   while (sameAtEnd < oldCount - same && sameAtEnd < newCount - same &&
          painted_[oldCount - 1 - sameAtEnd].SameAs(drawing_[newCount - 1 - sameAtEnd]))
     ++sameAtEnd;
+  const std::size_t oldEnd = oldCount - sameAtEnd, newEnd = newCount - sameAtEnd;
+  // Between the calls alike at both ends, a note typed in one system and a
+  // line break that moved in another leave most calls as they were. Each
+  // new call is matched with the first old call alike after the last one
+  // matched: the calls matched keep their order, so every pixel that no
+  // unmatched call touches is painted by the same calls in the same order,
+  // and only the area of the unmatched calls, old and new, changes.
+  std::unordered_map<uint64_t, std::vector<std::size_t>> oldByKey;
+  for (std::size_t i = same; i < oldEnd; ++i) oldByKey[KeyOf(painted_[i].call, painted_[i].bounds)].push_back(i);
+  std::vector<bool> oldMatched(oldEnd - same, false);
   QRect changed;
-  for (std::size_t i = same; i < oldCount - sameAtEnd; ++i) changed |= painted_[i].bounds;
-  for (std::size_t i = same; i < newCount - sameAtEnd; ++i) changed |= drawing_[i].bounds;
+  std::size_t next = same;  // old calls before it can no longer be matched
+  for (std::size_t j = same; j < newEnd; ++j) {
+    const Drawn& d = drawing_[j];
+    bool matched = false;
+    if (const auto found = oldByKey.find(KeyOf(d.call, d.bounds)); found != oldByKey.end()) {
+      const std::vector<std::size_t>& list = found->second;
+      for (auto i = std::lower_bound(list.begin(), list.end(), next); i != list.end(); ++i) {
+        if (!painted_[*i].SameAs(d)) continue;
+        oldMatched[*i - same] = true;
+        next = *i + 1;
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) changed |= d.bounds;
+  }
+  for (std::size_t i = same; i < oldEnd; ++i)
+    if (!oldMatched[i - same]) changed |= painted_[i].bounds;
   return changed;
 }
 

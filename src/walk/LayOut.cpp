@@ -244,8 +244,8 @@ void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const
 
 // The layout with the systems where given (none: at the fixed pitch) and
 // the lyrics when sung is given; ink: the ink of its systems without them.
-PageLayout Walked(const Document& doc, const LayoutOptions& options, std::vector<SystemPlace> given,
-                  const NoteSyllables* sung, std::vector<SystemInk>& ink) {
+PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotPlan& plan,
+                  std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink) {
   PageLayout page;
   PaintRecorder recorder(page);
   EventRecorder events(page);
@@ -264,7 +264,7 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, std::vector
   L.walk.SystemsGiven = !given.empty();
   L.walk.Systems = std::move(given);
   L.walk.Duration = doc.CurrentDuration;
-  if (doc.Extension.MeasureLayout) L.walk.Plan = PlanMeasureLayout(doc);
+  L.walk.Plan = plan;
   // About three calls a character: one allocation for nearly every page.
   page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
   WalkScore(L, recorder, page, sung, ink);
@@ -280,7 +280,10 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, std::vector
 PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   const NoteSyllables sung = SyllablesOfNotes(doc);
   std::vector<SystemInk> ink;
-  PageLayout laid = Walked(doc, options, {}, nullptr, ink);
+  // Where the measure layout breaks its lines does not depend on where the
+  // systems stand: planned once for every walk.
+  const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc) : SlotPlan{};
+  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink);
   if (sung.empty()) return laid;
   // A score with lyrics is laid out again with its systems spaced by how far
   // the ink of each reaches, until they stand where their ink asks: a slur
@@ -291,7 +294,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
     std::vector<SystemPlace> spaced =
         SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
     if (round > 0 && spaced == laid.walk.Systems) break;
-    laid = Walked(doc, options, std::move(spaced), &sung, ink);
+    laid = Walked(doc, options, plan, std::move(spaced), &sung, ink);
   }
   return laid;
 }

@@ -147,6 +147,13 @@ class RowDrawer {
 
 }  // namespace
 
+float SyllableDistance(const music::LyricSlot& before, const music::LyricSlot& after) {
+  const bool joins = before.syllabic == music::Syllabic::Begin || before.syllabic == music::Syllabic::Middle;
+  const float between =
+      joins ? font::TextWidth(u"-", LyricFontSize) + 2 * HyphenPad : font::TextWidth(u" ", LyricFontSize);
+  return font::TextWidth(before.text, LyricFontSize) / 2 + between + font::TextWidth(after.text, LyricFontSize) / 2;
+}
+
 float LyricTop(const SystemInk& ink) { return std::max(ink.baseLine - LyricTopAbove, ink.inkBottom + ClearOfInk); }
 
 float LyricBottom(float top, int rows) {

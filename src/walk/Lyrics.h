@@ -22,5 +22,9 @@ float LyricBottom(float top, int rows);
 // one after the last syllable of a system when the word goes on below; a
 // line runs from a word's last syllable to the last note it is held over.
 void DrawLyrics(Layout& L, const NoteSyllables& sung, const std::vector<SystemInk>& ink);
+// How far apart two notes must stand for their syllables, each centred under
+// its note, to keep clear of each other on one row: half of each, and the
+// gap between words or the room of a hyphen within a word.
+float SyllableDistance(const music::LyricSlot& before, const music::LyricSlot& after);
 
 }  // namespace ulvo

@@ -11,7 +11,9 @@
 #include "music/UsulTable.h"
 #include "render/PageGeometry.h"
 #include "score/TokenSteps.h"
+#include "walk/Lyrics.h"
 #include "walk/MarkDrawing.h"
+#include "walk/NoteSyllables.h"
 
 namespace ulvo {
 
@@ -176,6 +178,35 @@ void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
   }
 }
 
+// Notes that carry syllables stand far enough apart for them: on every
+// verse line, from one syllable's note to the next, the slots between give
+// at least the distance the two syllables need; what is missing goes to the
+// last note before the next syllable (its room grows, as an edition widens
+// a bar for its words).
+void MakeRoomForSyllables(const Document& doc, std::vector<Spring>& springs) {
+  const NoteSyllables sung = SyllablesOfNotes(doc);
+  for (int line = 1; line <= static_cast<int>(sung.lines.size()); ++line) {
+    std::size_t before = springs.size();
+    const music::LyricSlot* beforeSlot = nullptr;
+    for (std::size_t k = 0; k < springs.size(); ++k) {
+      const music::LyricSlot* slot = sung.At(line, springs[k].index);
+      if (slot == nullptr || slot->kind != music::LyricSlot::Kind::Syllable) continue;
+      if (beforeSlot != nullptr) {
+        float least = 0;
+        std::size_t widened = k - 1;
+        for (std::size_t j = before; j < k; ++j) {
+          least += springs[j].least;
+          if (springs[j].kind == Kind::Timed) widened = j;
+        }
+        const float need = SyllableDistance(*beforeSlot, *slot);
+        if (least < need) springs[widened].least += need - least;
+      }
+      before = k;
+      beforeSlot = slot;
+    }
+  }
+}
+
 // Whether the text position lies inside a beam group (its last character
 // aside), as the beam pass finds the groups from the left margin.
 std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<Spring>& springs) {
@@ -259,6 +290,7 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   std::vector<Spring> springs = SlotsOf(text);
   if (springs.empty()) return plan;
   GiveRoom(doc, springs);
+  MakeRoomForSyllables(doc, springs);
   RankBreaks(text, springs);
 
   // After a break there must be a note or rest: a last bar line never

@@ -27,11 +27,17 @@ Reach ReachOf(const SystemInk& ink, int rows) {
 
 std::vector<SystemPlace> SpaceSystems(const std::vector<SystemPlace>& systems, const std::vector<SystemInk>& ink,
                                       const std::vector<int>& rows, bool pagesGrow) {
+  // Both lists stand in the order the systems begin: one pass matches them.
   std::vector<Reach> reach(systems.size());
-  for (std::size_t k = 0; k < systems.size(); ++k)
-    for (const SystemInk& s : ink)
-      if (s.page == systems[k].Page && s.baseLine == systems[k].BaseLine)
-        reach[k] = ReachOf(s, k < rows.size() ? rows[k] : 0);
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < systems.size(); ++k) {
+    const SystemPlace& system = systems[k];
+    while (i < ink.size() && (ink[i].page < system.Page ||
+                              (ink[i].page == system.Page && ink[i].baseLine < system.BaseLine)))
+      ++i;
+    if (i < ink.size() && ink[i].page == system.Page && ink[i].baseLine == system.BaseLine)
+      reach[k] = ReachOf(ink[i], k < rows.size() ? rows[k] : 0);
+  }
 
   std::vector<SystemPlace> spaced;
   if (systems.empty()) return spaced;

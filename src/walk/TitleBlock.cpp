@@ -22,7 +22,9 @@ void DrawTitleBlock(Layout& L) {
   const ExtensionBlock& e = L.doc.Extension;
   // The tempo is shown once it is stored: the block keeps no default.
   const bool tempo = e.Tempo != TempoDefault;
-  if (e.Title.empty() && e.Makam.empty() && e.Usul.empty() && e.Composer.empty() && e.Form.empty() && !tempo) return;
+  if (e.Title.empty() && e.Makam.empty() && e.Usul.empty() && e.Composer.empty() && e.Lyricist.empty() && e.Form.empty() &&
+      !tempo)
+    return;
   DrawTarget& t = L.target();
   const bool wasTransparent = t.FontTransparent;
   t.FontTransparent = true;
@@ -50,6 +52,12 @@ void DrawTitleBlock(Layout& L) {
   if (!e.Composer.empty())
     PrintAt(t, page::StaffRight - font::TextWidth(e.Composer, DetailFontSize), FirstDetailTop, DetailFontSize,
             e.Composer);
+  // Who wrote the words, under the composer, named as a songbook names them.
+  if (!e.Lyricist.empty()) {
+    const std::u16string words = u"Güfte: " + e.Lyricist;
+    PrintAt(t, page::StaffRight - font::TextWidth(words, DetailFontSize),
+            e.Composer.empty() ? FirstDetailTop : FirstDetailTop + DetailLineHeight, DetailFontSize, words);
+  }
   t.FontTransparent = wasTransparent;
 }
 

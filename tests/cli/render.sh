@@ -25,6 +25,27 @@ done
 run render "$work/a.ulv" "$work/b.txt" -o "$work/out-svg" --format .SVG
 if [ "$status" -eq 0 ] && [ -z "$err" ]; then ok; else fail "all inputs written: status $status, err '$err'"; fi
 
+# --jobs: many inputs worked on side by side say and write what one job
+# does, in input order: the notes a transposition cannot spell, each
+# failure, every file byte for byte, the status.
+mkdir -p "$work/jobs"
+for k in 1 2 3 4 5 6; do printf -- '-1 \r\n 4 \r\n 4 \r\n4S/+4S4L/4T%s4d/\r\n' "$(printf '4L%.0s' $(seq 1 "$k"))" >"$work/jobs/s$k.ulv"; done
+jobs_inputs=("$work/jobs/s1.ulv" "$work/missing.ulv" "$work/jobs/s2.ulv" "$work/number.ulv" "$work/jobs/s3.ulv"
+  "$work/jobs/s4.ulv" "$work/song.musicxml" "$work/jobs/s5.ulv" "$work/jobs/s6.ulv")
+for format in svg ulv png; do
+  jobs_ok=1
+  for j in 1 3; do
+    mkdir -p "$work/jobs/$format-$j"
+    run render "${jobs_inputs[@]}" --transpose 1 --jobs "$j" -o "$work/jobs/$format-$j/" --format "$format"
+    printf '%s\n' "$status" "$err" >"$work/jobs/said-$format-$j"
+  done
+  cmp -s "$work/jobs/said-$format-1" "$work/jobs/said-$format-3" || jobs_ok=0
+  diff -r "$work/jobs/$format-1" "$work/jobs/$format-3" >/dev/null || jobs_ok=0
+  [ "$(ls "$work/jobs/$format-3" | wc -l)" -eq 6 ] && [ "$status" -eq 1 ] && grep -q "s6.ulv: .*2\. ölçü" <<<"$err" || jobs_ok=0
+  if [ "$jobs_ok" -eq 1 ]; then ok
+  else fail "--jobs ($format): $(diff "$work/jobs/said-$format-1" "$work/jobs/said-$format-3" | head -5)"; fi
+done
+
 # Bad command lines: status 2, one line on stderr, nothing written.
 bad_cases=(
   "--text 4S -o $work/page"                              # no extension
@@ -36,6 +57,7 @@ bad_cases=(
   "--text 4S --screen -o $work/page.ulv"
   "--text 4S --page 0 -o $work/page.svg"
   "--text 4S --layout wide -o $work/page.svg"
+  "--text 4S --jobs 0 -o $work/page.svg"
 )
 for args in "${bad_cases[@]}"; do
   # shellcheck disable=SC2086

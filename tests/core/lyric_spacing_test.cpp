@@ -185,6 +185,41 @@ TEST(LyricSpacing, RandomScoresStayClearOfTheirLyrics) {
   }
 }
 
+// In the measure layout the notes widen for their syllables: long words on
+// sixteenths, each syllable centred under its note, meet neither each other
+// nor a hyphen, on any row; and the ink stays clear of them.
+TEST(LyricSpacing, InTheMeasureLayoutNotesWidenForTheirSyllables) {
+  std::mt19937 random(20261218);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto letter = [&] { return PitchLetters[static_cast<std::size_t>(pick(static_cast<int>(PitchLetters.size())))]; };
+  for (int piece = 0; piece < 20; ++piece) {
+    std::u16string text;
+    for (int bar = 0; bar < 4 + pick(30); ++bar) {
+      for (int k = 0; k < 4; ++k) text += std::u16string(1, u"5788"[pick(4)]) + letter();
+      text += u"/";
+    }
+    std::vector<std::u16string> verses(static_cast<std::size_t>(1 + pick(2)));
+    for (std::u16string& verse : verses)
+      for (int w = 0; w < 60; ++w) {
+        for (int s = 0, n = 1 + pick(3); s < n; ++s) {
+          if (s > 0) verse += u"-";
+          for (int c = 2 + pick(7); c > 0; --c) verse += static_cast<char16_t>(u'a' + pick(26));
+        }
+        verse += u" ";
+      }
+    Document doc = Piece(text, verses);
+    doc.Extension.MeasureLayout = true;
+    SCOPED_TRACE(piece);
+    ExpectReadable(doc);
+    const Split split = SplitInk(LayOut(doc, {}), doc);
+    for (std::size_t a = 0; a < split.lyrics.size(); ++a)
+      for (std::size_t b = a + 1; b < split.lyrics.size(); ++b)
+        ASSERT_FALSE(split.lyrics[a].Meets(split.lyrics[b]))
+            << "lyrics at x " << split.lyrics[a].left << ".." << split.lyrics[a].right << " and "
+            << split.lyrics[b].left << ".." << split.lyrics[b].right << ", y " << split.lyrics[a].top;
+  }
+}
+
 TEST(LyricSpacing, SystemsMoveDownOnlyForLyrics) {
   const std::u16string text = Repeat(u"8s8t8u8t/", 40);
   const PageLayout plain = LayOut(Piece(text, {}), {});

@@ -11,6 +11,7 @@
 #include "document/UsulChangeForm.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
+#include "walk/LayOut.h"
 
 namespace ulvo {
 namespace {
@@ -48,6 +49,7 @@ TEST_F(PieceForms, PieceInfoOpensOnTheValuesAndStoresAChangeAsModified) {
   EXPECT_FALSE(doc.Modified);
 
   form.txtEser[PieceInfoForm::Composer] = u"Hacı Arif Bey";
+  form.txtEser[PieceInfoForm::Lyricist] = u"Nâmık Kemal";
   form.txtEser[PieceInfoForm::Makam] = u"Uşşak";
   form.txtEser[PieceInfoForm::Usul] = u"Aksak";
   form.txtEser[PieceInfoForm::Form] = u"Şarkı";
@@ -56,6 +58,7 @@ TEST_F(PieceForms, PieceInfoOpensOnTheValuesAndStoresAChangeAsModified) {
   EXPECT_TRUE(form.confirmed);
   EXPECT_TRUE(doc.Modified);
   EXPECT_EQ(doc.Extension.Composer, u"Hacı Arif Bey");
+  EXPECT_EQ(doc.Extension.Lyricist, u"Nâmık Kemal");
   EXPECT_EQ(doc.Extension.Makam, u"Uşşak");
   EXPECT_EQ(doc.Extension.Usul, u"Aksak");
   EXPECT_EQ(doc.Extension.Form, u"Şarkı");
@@ -189,6 +192,43 @@ TEST(PieceCommands, TheCommandsRunTheirDialogsAndANewDocumentStartsWithoutTheVal
   doc.Modified = false;
   NewDocument(L);
   EXPECT_TRUE(doc.Extension.IsDefault());
+}
+
+// Lyrics given to a page nearly full of low beams push its systems apart
+// past the page's end: the page limit is lifted, the status line says so and
+// nothing of the text is lost. The same lyrics on a short score keep it.
+TEST(PieceCommands, LyricsThatNoLongerFitOnePageLiftThePageLimit) {
+  struct LyricsPlatform : testing::RecordingPlatform {
+    std::vector<std::string> status;
+    void ShowLyricsDialog(LyricsForm& form) override {
+      form.txtGufte = u"gön-lüm dî-vâ-ne bir me-lek-sî pe-ri gam";
+      EXPECT_TRUE(form.Confirm());
+    }
+    void ShowStatus(std::string_view text) override { status.emplace_back(text); }
+  };
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "a full page" : "a short score");
+    Document doc;
+    RecordingTarget screen;
+    LyricsPlatform platform;
+    platform.log = &screen;
+    Layout L(doc, screen, platform);
+    // As many bars as one page holds without lyrics.
+    std::u16string text = u"8s8t8u8t/";
+    while (full && !LayOut(doc, {}).PageFull()) {
+      text = doc.ScoreText;
+      doc.ScoreText += u"8s8t8u8t/";
+    }
+    doc.ScoreText = text;
+    ASSERT_TRUE(doc.Extension.PageLimit);
+    ChooseLyrics(L);
+    EXPECT_EQ(doc.ScoreText, text);
+    EXPECT_EQ(doc.Extension.PageLimit, !full);
+    EXPECT_EQ(platform.status.size(), full ? 1u : 0u);
+    if (full) {
+      EXPECT_NE(platform.status.front().find("sayfa sınırı kaldırıldı"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(PieceForms, ANewUsulOffersItsTimeSignature) {

@@ -34,6 +34,7 @@ TEST(TitleBlock, TitleCentredMakamAndUsulLeftComposerRight) {
     page.doc.Extension.Makam = u"Uşşak";
     page.doc.Extension.Usul = u"Aksak";
     page.doc.Extension.Composer = u"Hacı Arif Bey";
+    page.doc.Extension.Lyricist = u"Nâmık Kemal";
     page.Set(u"4S");
     DrawScore(page.layout);
     const RecordingTarget& t = page.current();
@@ -45,13 +46,16 @@ TEST(TitleBlock, TitleCentredMakamAndUsulLeftComposerRight) {
     const DrawCall* makam = TextCall(t, u"Uşşak");
     const DrawCall* usul = TextCall(t, u"Aksak");
     const DrawCall* composer = TextCall(t, u"Hacı Arif Bey");
-    ASSERT_TRUE(makam && usul && composer);
+    const DrawCall* lyricist = TextCall(t, u"Güfte: Nâmık Kemal");
+    ASSERT_TRUE(makam && usul && composer && lyricist);
     EXPECT_EQ(makam->x1, 720);
     EXPECT_EQ(usul->x1, 720);
     EXPECT_LT(makam->y1, usul->y1);
     EXPECT_FLOAT_EQ(composer->x1 + font::TextWidth(composer->text, 9), 11040);
+    EXPECT_FLOAT_EQ(lyricist->x1 + font::TextWidth(lyricist->text, 9), 11040);
+    EXPECT_GT(lyricist->y1, composer->y1);
     // All of it above the first system's bracket line, which stays where it was.
-    for (const DrawCall* c : {title, makam, usul, composer})
+    for (const DrawCall* c : {title, makam, usul, composer, lyricist})
     EXPECT_LE(c->y1 + font::Ascent(c->fontSize) + font::Descent(c->fontSize), 2400 - 1260) << TraceLine(*c);
   }
 }

@@ -78,6 +78,7 @@ TEST(RoundTrip, ExportedScoresImportBackToTheSameText) {
       EXPECT_EQ(in.file.KeySignature, c.doc.KeySignature) << c.what;
       EXPECT_EQ(in.file.TimeSignature, c.doc.TimeSignature) << c.what;
       ExtensionBlock expected = c.doc.Extension;
+      expected.MeasureLayout = true;  // an import is set by its bars
       EXPECT_EQ(in.file.Extension, expected) << c.what << ": " << U16ToUtf8(in.file.Extension.Koma) << " | "
                                              << U16ToUtf8(in.file.Extension.Lyrics);
       EXPECT_TRUE(in.report.empty()) << c.what << ": " << (in.report.empty() ? "" : in.report.front());

@@ -386,6 +386,24 @@ TEST_F(EditorWindowTest, TheMeasureLayoutIsTheDocumentsChoice) {
   EXPECT_FALSE(window.document().Extension.MeasureLayout);
 }
 
+// Görünüm → "Yeni notalar ölçüye göre": the layout of every new document
+// from now on, kept for the next run; off, a new document is in slots.
+TEST_F(EditorWindowTest, NewDocumentsTakeTheLayoutTheUserChose) {
+  QAction& chosen = Item("mnuGYeniOlcu");
+  ASSERT_FALSE(chosen.isChecked());
+  EXPECT_FALSE(window.document().Extension.MeasureLayout);
+  chosen.trigger();
+  Item("mnuDYeni").trigger();
+  EXPECT_TRUE(window.document().Extension.MeasureLayout);
+  EXPECT_TRUE(Item("mnuGOlcu").isChecked());
+  EXPECT_FALSE(window.document().Modified);
+  MainWindow next;
+  EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("mnuGYeniOlcu"))->isChecked());
+  chosen.trigger();
+  Item("mnuDYeni").trigger();
+  EXPECT_FALSE(window.document().Extension.MeasureLayout);
+}
+
 TEST(CodeLine, TheStretchAroundTheCursor) {
   const struct {
     std::u16string_view text;

@@ -48,6 +48,7 @@ TEST(MenusTest, CaptionsAndShortcutsInOrder) {
       {"&Görünüm", "mnuGGenislik", "&Sayfa genişliğine sığdır", ""},
       {"&Görünüm", "mnuGKod", "&Kod satırı", ""},
       {"&Görünüm", "mnuGOlcu", "Ölçüye göre &diz", ""},
+      {"&Görünüm", "mnuGYeniOlcu", "Ye&ni notalar ölçüye göre", ""},
       {"&Görünüm", "mnuG_1", "", ""},  // separator
       {"&Görünüm", "mnuGCal", "Ç&al", "F5"},
       {"&Görünüm", "mnuGCalgi", "Ça&lgı", ""},

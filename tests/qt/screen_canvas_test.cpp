@@ -117,3 +117,36 @@ TEST(ScreenCanvas, OpaqueTextHidesWhatIsUnderIt) {
 
 }  // namespace
 }  // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+// A drawing in which the first and the last call changed, both at the top
+// of the page, and the calls between them, lower down, stayed as they were
+// (as a note typed at the end of a system changes its lyrics drawn later):
+// only the top is painted again, and the image is the one a whole painting
+// gives.
+TEST(ScreenCanvas, ARedrawPaintsOnlyTheCallsThatChanged) {
+  const auto draw = [](ScreenCanvas& canvas, float firstX, float lastX) {
+    canvas.Clear();
+    canvas.DrawWidth = 2;
+    canvas.Line(firstX, 300, firstX + 600, 300);
+    for (int row = 1; row <= 8; ++row) canvas.Line(300, 300.0f + row * 600, 5000, 300.0f + row * 600);
+    canvas.Line(lastX, 450, lastX + 600, 450);
+  };
+  ScreenCanvas canvas(6000, 6000);
+  draw(canvas, 300, 300);
+  canvas.Flush();
+  draw(canvas, 2400, 3600);
+  const QRect changed = canvas.Flush();
+  // 15 twips a pixel.
+  EXPECT_TRUE(changed.contains(QPoint(2400 / 15, 300 / 15)));
+  EXPECT_TRUE(changed.contains(QPoint(3600 / 15, 450 / 15)));
+  EXPECT_LT(changed.bottom(), 900 / 15) << "the unchanged lines were painted again";
+  ScreenCanvas fresh(6000, 6000);
+  draw(fresh, 2400, 3600);
+  EXPECT_EQ(canvas.image(), fresh.image());
+}
+
+}  // namespace
+}  // namespace ulvo
