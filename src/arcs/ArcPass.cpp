@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "render/Ilerle.h"
 #include "render/LeastSquares.h"
@@ -28,12 +30,19 @@ constexpr float TupletLift = 4;
 constexpr float SecondStrokeWider = 1.275f;  // radius of the second stroke, more
 constexpr float SecondStrokeShift = 1.5f;    // its centre moved off the arc
 constexpr float TupletFontSize = 8;
+// The measure layout's long slurs: flat arcs rising with their length, from
+// a pitch step and a half to two staff spaces, past this span in arc units.
+constexpr float LongSlurSpan = 24;
+constexpr double LeastRise = 1.5, MostRise = 4, RisePerUnit = 0.08;
+constexpr double QuarterTurn = 1.5707963267948966;
 
 // The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
 // (startX, startY); a beep when it holds fewer than two notes.
 void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
 // Two strokes of the arc (a crescent) and the triplet number.
 void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
+// The measure layout: a slur the layout broke over systems, in parts.
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex);
 
 }  // namespace
 
@@ -63,6 +72,8 @@ void ArcPass(Layout& L) {
       // A group that began on another system gets no arc.
       if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
         DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY);
+      else if (walk.GroupStartIndex > 0 && walk.Plan.Active && c == SlurClose)
+        DrawBrokenSlur(L, walk.GroupStartIndex, p);
       walk.GroupStartIndex = 0;
     } else if (TakesASlot(c)) {
       // Characters the walk passes over without a slot (a stray digit, a
@@ -174,6 +185,35 @@ ArcShape ArcGeometry(const ArcNotes& notes, ArcShape a) {
 
 namespace {
 
+// A long slur as engravers draw it: a flat arc over (or under) all its
+// notes, level, its rise growing with its length up to two staff spaces,
+// where the arc of a short slur, a sixth of a circle, would climb far
+// above the staff.
+ArcShape FlatArc(const ArcNotes& notes) {
+  ArcShape a;
+  a.ArcAbove = notes.ArcStemSum <= 0;
+  const auto [lo, hi] = std::minmax_element(notes.ArcNotePitch.begin(), notes.ArcNotePitch.end());
+  const double d = notes.ArcSpan / 2.0;
+  const double rise = std::clamp(notes.ArcSpan * RisePerUnit, LeastRise, MostRise);
+  const double radius = (d * d + rise * rise) / (2 * rise);
+  const double half = std::asin(std::min(1.0, d / radius));
+  const double ends = a.ArcAbove ? *hi + 1 + Lift / 2 : *lo - 1 - Lift / 2;
+  a.ArcRadius = static_cast<float>(radius);
+  a.ArcCentreX = static_cast<float>(d);
+  a.ArcCentreY = static_cast<float>(a.ArcAbove ? ends + rise - radius : ends - rise + radius);
+  const double top = a.ArcAbove ? QuarterTurn : 3 * QuarterTurn;
+  a.ArcStartAngle = static_cast<float>(top - half);
+  a.ArcEndAngle = static_cast<float>(top + half);
+  return a;
+}
+
+// The shape of an arc over notes: the sixth of a circle fitted to them; a
+// long slur of the measure layout flat.
+ArcShape ShapeOf(const Layout& L, const ArcNotes& notes) {
+  if (L.walk.Plan.Active && !notes.ArcIsTuplet && notes.ArcSpan > LongSlurSpan) return FlatArc(notes);
+  return ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes)));
+}
+
 void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
   const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
   if (notes.ArcNoteCount < 2) {
@@ -183,7 +223,62 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
   // The measure layout: from where the first slot under the arc stands, as
   // the "(" stands one slot before it in the slot layout.
   if (L.walk.Plan.Active) startX = notes.FirstX - page::StepWidth;
-  StrokeArc(L, ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes))), startX, startY);
+  StrokeArc(L, ShapeOf(L, notes), startX, startY);
+}
+
+// A slur's part on one system of the measure layout: its notes, run on to
+// the staff's end when the slur goes on below, and begun at the system's
+// first slot when it came from above, as an edition draws a slur across a
+// line break. Positions of the "(" in the pen's terms: the first head's
+// centre stands FirstHeadDX right of it.
+void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, const Caret& system) {
+  ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, from, to);
+  if (notes.ArcNoteCount == 0) return;
+  const auto units = [](float twips) { return static_cast<int>(std::lround(twips / ArcUnit)); };
+  if (fromAbove) {
+    const float start = page::FirstSlotX(L.doc.KeySignature.Count()) - page::StepWidth;
+    const int shift = units(notes.FirstX - start);
+    for (int& x : notes.ArcNoteX) x += shift;
+    notes.ArcNoteX.insert(notes.ArcNoteX.begin(), 0);
+    notes.ArcNotePitch.insert(notes.ArcNotePitch.begin(), notes.ArcNotePitch.front());
+    notes.ArcSpan += static_cast<float>(shift);
+    notes.FirstX = start;
+  }
+  if (goesOn) {
+    const int end = units(page::StaffRight - FirstHeadDX + page::StepWidth / 2 - notes.FirstX);
+    notes.ArcNoteX.push_back(end);
+    notes.ArcNotePitch.push_back(notes.ArcNotePitch.back());
+    notes.ArcSpan = static_cast<float>(end);
+  }
+  notes.ArcNoteCount = static_cast<int>(notes.ArcNoteX.size());
+  if (notes.ArcNoteCount < 2 || notes.ArcSpan <= 0) return;
+  L.target().SetPage(system.Page);
+  StrokeArc(L, FlatArc(notes), notes.FirstX - page::StepWidth, system.CaretY);
+  L.target().SetPage(L.pen.Page);
+}
+
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex) {
+  const std::u16string_view text = L.doc.ScoreText;
+  const std::vector<Caret>& places = L.walk.CaretPlaces;
+  const auto placeOf = [&](int i) {
+    return places[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(places.size()) - 1))];
+  };
+  // The slur's notes system by system: a part ends before the first note of
+  // the next system.
+  int from = startIndex;
+  std::optional<Caret> system;
+  bool first = true;
+  for (int i = std::max(startIndex, 1); i <= endIndex; ++i) {
+    if (PositionIn(CharAt(text, i), PitchLetters) == 0) continue;
+    const Caret here = placeOf(i);
+    if (system && (here.Page != system->Page || here.CaretY != system->CaretY)) {
+      DrawSlurPart(L, from, i - 1, !first, true, *system);
+      first = false;
+      from = i;
+    }
+    if (!system || from == i) system = here;
+  }
+  if (system) DrawSlurPart(L, from, endIndex, !first, false, *system);
 }
 
 void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {

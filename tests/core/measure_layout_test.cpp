@@ -323,6 +323,46 @@ TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
   }
 }
 
+// A slur wider than a line is drawn in parts, as an edition draws it: the
+// first runs from its first note to the staff's end, the next from the
+// system's first slot to its last note; each part is a flat arc that stays
+// within two staff spaces above its highest note, never up into the system
+// above.
+TEST(MeasureLayout, ASlurAcrossALineBreakIsDrawnInParts) {
+  const Document doc = Measured(u"4S4L4T(4d/4r4m4f4s/4s4f4m4r/4d4T4L4S/4S4L4T4d/4r4m)4f4s/4d4T4L4S/");
+  const PageLayout page = LayOut(doc, {});
+  struct End {
+    float left, right, top;
+  };
+  std::vector<End> parts;
+  for (const PaintItem& item : page.items) {
+    // The clef's arcs and the stems' rounded ends are small.
+    if (item.kind != PaintItem::Kind::Arc || item.radius < 400) continue;
+    const float left = item.x1 + item.radius * static_cast<float>(std::cos(item.end));
+    const float right = item.x1 + item.radius * static_cast<float>(std::cos(item.start));
+    const float top = item.y1 - item.radius;  // the arcs stand above: their crown is the circle's top
+    parts.push_back({left, right, top});
+  }
+  // Two strokes a part, one part on each of the two systems, in order.
+  ASSERT_EQ(parts.size(), 4u);
+  const float firstSlot = page::FirstSlotX(0);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    SCOPED_TRACE(k);
+    const bool first = k < 2;
+    const float base = page.walk.Systems[first ? 0 : 1].BaseLine;
+    if (first) {
+      EXPECT_GT(parts[k].right, page::StaffRight - 300);
+      EXPECT_GT(parts[k].left, firstSlot + 3 * 300);
+    } else {
+      EXPECT_LT(parts[k].left, firstSlot);
+      EXPECT_LT(parts[k].right, page::StaffRight - 1000);
+    }
+    // The staff's top line stands 900 above the base line, the highest
+    // head, g5, 60 above that.
+    EXPECT_GT(parts[k].top, base - 960 - 480 - 60) << "more than two spaces above the highest head";
+  }
+}
+
 TEST(MeasureLayout, ChoosingItUnderThePageLimitNeedsTheScoreToFit) {
   const struct {
     int bars;
