@@ -13,19 +13,19 @@ void DrawPrinted(const ScoreJob& job, DrawTarget& page);
 // The print run recorded once, every page of it.
 RecordingTarget RecordPrinted(const ScoreJob& job);
 // The printed page or pages as SVG, drawn by the core's SVG target.
-bool WriteSvgPage(const ScoreJob& job, std::string& error);
+[[nodiscard]] bool WriteSvgPage(const ScoreJob& job, std::string& error);
 // The score as it sounds, koma-exact: a Standard MIDI File, or audio
 // rendered offline through FluidSynth.
-bool WriteMidiFile(const ScoreJob& job, std::string& error);
-bool WriteWavFile(const ScoreJob& job, std::string& error);
+[[nodiscard]] bool WriteMidiFile(const ScoreJob& job, std::string& error);
+[[nodiscard]] bool WriteWavFile(const ScoreJob& job, std::string& error);
 // The score as a .ulv file (the full form), as the editor saves it.
-bool WriteUlvFile(const ScoreJob& job, std::string& error);
+[[nodiscard]] bool WriteUlvFile(const ScoreJob& job, std::string& error);
 // MusicXML (.musicxml, .mxl) with the makam accidentals.
-bool WriteInterchangeFile(const ScoreJob& job, std::string& error);
+[[nodiscard]] bool WriteInterchangeFile(const ScoreJob& job, std::string& error);
 // A MusicXML or .mu2 file brought in; what it could not hold goes to stderr,
 // a line each, named by the file.
-bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+[[nodiscard]] bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
 // A .ulv file, as the editor opens it.
-bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+[[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
 
 }  // namespace ulvo::cli

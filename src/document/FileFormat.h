@@ -31,7 +31,7 @@ ReadOutcome ReadDocumentFile(const std::string& path);
 std::string EncodeDocument(const Document& doc);
 // Writes the document to path safely (a complete new file replaces the old
 // one, or the old one stays untouched); false with a description on failure.
-bool WriteDocumentFile(const Document& doc, const std::string& path, std::string& error);
+[[nodiscard]] bool WriteDocumentFile(const Document& doc, const std::string& path, std::string& error);
 // Writes to DocumentPath; on failure shows the description and returns false;
 // on success clears Modified.
 bool WriteDocument(Document& doc, Platform& platform);

@@ -14,7 +14,7 @@ namespace ulvo {
 // score, lines after the score).
 // The score text held by line (line number lineNumber): at most the longest
 // text, in Windows-1254, not UTF-8; false with a description otherwise.
-bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error);
-bool ReadShortForm(std::string_view bytes, std::u16string& text, std::string& error);
+[[nodiscard]] bool DecodeScoreLine(std::string_view line, int lineNumber, std::u16string& text, std::string& error);
+[[nodiscard]] bool ReadShortForm(std::string_view bytes, std::u16string& text, std::string& error);
 
 }  // namespace ulvo

@@ -13,7 +13,7 @@ namespace ulvo {
 
 // A time-signature number as typed: one or two decimal digits. Signs and
 // decimal points are refused, so the value is always whole and 0..99.
-bool ReadTimeNumber(std::u16string_view text, int16_t& value);
+[[nodiscard]] bool ReadTimeNumber(std::u16string_view text, int16_t& value);
 
 class SignatureForm {
  public:

@@ -8,7 +8,7 @@ namespace ulvo::interchange {
 
 // The archive of one score, stored as "score.musicxml", in out; false with
 // a Turkish message in error when it cannot be made.
-bool PackMxl(std::string_view musicXml, std::string& out, std::string& error);
+[[nodiscard]] bool PackMxl(std::string_view musicXml, std::string& out, std::string& error);
 
 struct MxlContent {
   bool ok = false;

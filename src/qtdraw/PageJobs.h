@@ -27,7 +27,7 @@ struct PageInfo {
 
 // The format named by the path's extension (case-insensitive); false when it
 // names none of them.
-bool PageFormatOf(const std::string& path, PageFormat& format);
+[[nodiscard]] bool PageFormatOf(const std::string& path, PageFormat& format);
 
 // A4 in twips.
 inline constexpr double A4WidthTwips = 11906;

@@ -12,6 +12,6 @@
 namespace ulvo {
 
 // The PNG file of image, in bytes; false with a description.
-bool EncodePng(const QImage& image, std::string& bytes, std::string& error);
+[[nodiscard]] bool EncodePng(const QImage& image, std::string& bytes, std::string& error);
 
 }  // namespace ulvo
