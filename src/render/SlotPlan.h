@@ -17,6 +17,10 @@ struct SlotPlan {
   bool Active = false;             // the measure layout: the walk follows the plan
   std::vector<PlannedSlot> Slots;  // in the order the walk advances
   int Lines = 0;                   // systems the plan takes
+  // Per text position: a beat of the bar's grouping begins with the note
+  // (its accidental or grace notes first) that starts here, and a beam
+  // group ends before it.
+  std::vector<bool> BeatStarts;
 };
 
 }  // namespace ulvo

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "beams/BeamGroup.h"
+#include "music/BeatGroups.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
-#include "music/UsulTable.h"
 #include "render/PageGeometry.h"
 #include "score/TokenSteps.h"
 #include "walk/MarkDrawing.h"
@@ -112,26 +111,52 @@ struct Beats {
 };
 
 Beats BeatsOf(const music::Measure& m) {
-  const int beats = m.time.Beats;
   Beats out;
   if (m.time.BeatUnit > 0) out.pulse = std::max(4 * music::TicksPerQuarter / m.time.BeatUnit, 1);
-  std::vector<int> groups;
-  if (const music::UsulEntry* usul = music::FindUsul(m.usul)) {
-    groups = music::UsulGrouping(*usul);
-    if (std::accumulate(groups.begin(), groups.end(), 0) != beats) groups.clear();
-  }
-  if (groups.empty()) {
-    const bool compound = beats > 3 && beats % 3 == 0 && m.time.BeatUnit >= 8;
-    groups.assign(static_cast<std::size_t>(std::max(compound ? beats / 3 : beats, 1)), compound ? 3 : 1);
-  }
   int at = 0;
-  for (int g : groups) out.ends.push_back(at += g * out.pulse);
+  for (int g : music::BeatGrouping(m)) out.ends.push_back(at += g * out.pulse);
   return out;
 }
 
+// The first text position of the note that starts at `first`: its
+// accidentals and grace notes come before it, and a "(" that opens on it.
+int NoteStart(std::u16string_view text, int first) {
+  int p = first;
+  while (true) {
+    if (IsAccidental(CharAt(text, p - 1)) || CharAt(text, p - 1) == GroupOpen) {
+      --p;
+    } else if (IsPitchLetter(CharAt(text, p - 1)) && CharAt(text, p - 2) == u'0') {
+      p -= 2;
+    } else {
+      return p;
+    }
+  }
+}
+
+// Where a note or rest begins a new beam beat of its bar: its onset lies in
+// another beat than the one before it. The notes of a triplet after its
+// first are joined by the text.
+void MarkBeatStarts(std::u16string_view text, const music::Music& m, const music::Measure& bar, int written,
+                    std::vector<bool>& starts) {
+  const std::vector<int> ends = music::BeamBeatEnds(bar);
+  const auto beatOf = [&](int ticks) {
+    return static_cast<int>(std::upper_bound(ends.begin(), ends.end(), ticks) - ends.begin());
+  };
+  int before = -1;
+  for (int e = bar.firstEvent; e <= bar.lastEvent; ++e) {
+    const music::Event& ev = m.events[static_cast<std::size_t>(e)];
+    if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
+    const int beat = beatOf(written);
+    if (before >= 0 && beat != before && !(ev.triplet && !ev.groupFirst))
+      starts[static_cast<std::size_t>(NoteStart(text, ev.first))] = true;
+    before = beat;
+    written += ev.duration;
+  }
+}
+
 // The room of every note and rest by its value (dots and triplets counted),
-// and which of them end a beat of their bar.
-void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
+// and which of them end a beat of their bar; where the beam beats begin.
+void GiveRoom(const Document& doc, std::vector<Spring>& springs, std::vector<bool>& beatStarts) {
   const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
   std::vector<int> eventAt(static_cast<std::size_t>(doc.Length()) + 2, -1);
   std::vector<Rank> ends(m.events.size(), AfterNote);
@@ -144,6 +169,7 @@ void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
     const Beats beats = BeatsOf(bar);
     // A short first bar (a pickup) ends where a whole one ends.
     int written = bar.number == 1 ? std::max(0, music::BarTicks(bar.time) - bar.held) : 0;
+    MarkBeatStarts(doc.ScoreText, m, bar, written, beatStarts);
     for (int e = bar.firstEvent; e <= bar.lastEvent; ++e) {
       const music::Event& ev = m.events[static_cast<std::size_t>(e)];
       if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
@@ -178,7 +204,8 @@ void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
 
 // Whether the text position lies inside a beam group (its last character
 // aside), as the beam pass finds the groups from the left margin.
-std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<Spring>& springs) {
+std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<Spring>& springs,
+                                   const std::vector<bool>& beatStarts) {
   std::vector<bool> inside(text.size() + 2, false);
   int groupEnd = 0;
   for (const Spring& s : springs) {
@@ -187,7 +214,7 @@ std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<S
     if (!IsPitchLetter(CharAt(text, p)) || p <= groupEnd || !IsDurationDigit(digit) || digit == u'0' ||
         digit == u'4' || digit == u'2' || digit == u'1')
       continue;
-    const FoundGroup found = FindBeamGroup(text, p - 1, page::SystemStartX);
+    const FoundGroup found = FindBeamGroup(text, p - 1, page::SystemStartX, &beatStarts);
     if (found.group.BeamLast == 0) continue;
     groupEnd = found.last;
     for (int k = p; k < found.last; ++k) inside[static_cast<std::size_t>(k)] = true;
@@ -195,8 +222,8 @@ std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<S
   return inside;
 }
 
-void RankBreaks(std::u16string_view text, std::vector<Spring>& springs) {
-  const std::vector<bool> inBeams = InsideBeamGroups(text, springs);
+void RankBreaks(std::u16string_view text, std::vector<Spring>& springs, const std::vector<bool>& beatStarts) {
+  const std::vector<bool> inBeams = InsideBeamGroups(text, springs, beatStarts);
   for (std::size_t i = 0; i < springs.size(); ++i) {
     Spring& s = springs[i];
     const Spring* next = i + 1 < springs.size() ? &springs[i + 1] : nullptr;
@@ -258,8 +285,9 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   const std::u16string_view text = doc.ScoreText;
   std::vector<Spring> springs = SlotsOf(text);
   if (springs.empty()) return plan;
-  GiveRoom(doc, springs);
-  RankBreaks(text, springs);
+  plan.BeatStarts.assign(text.size() + 2, false);
+  GiveRoom(doc, springs, plan.BeatStarts);
+  RankBreaks(text, springs, plan.BeatStarts);
 
   // After a break there must be a note or rest: a last bar line never
   // stands alone.

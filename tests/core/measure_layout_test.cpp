@@ -289,6 +289,132 @@ TEST(MeasureLayout, RandomScoresKeepEveryRule) {
   }
 }
 
+// The beamed groups as the walk left them: a group's first duration digit
+// holds its number of notes (times the stem direction), a lone flagged
+// note 1. Each group as the indices of its notes among the score's events.
+std::vector<std::vector<std::size_t>> BeamGroupsOf(const music::Music& m, const WalkState& walk) {
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t e = 0; e < m.events.size(); ++e) {
+    const music::Event& ev = m.events[e];
+    if (ev.kind != music::EventKind::Note || ev.grace || !IsIn(ev.digit, u"8756")) continue;
+    const int count = std::abs(walk.Stem(ev.first));
+    if (count == 0) continue;
+    std::vector<std::size_t> group;
+    for (std::size_t k = e; k < m.events.size() && static_cast<int>(group.size()) < count; ++k)
+      if (m.events[k].kind == music::EventKind::Note && !m.events[k].grace) group.push_back(k);
+    groups.push_back(group);
+  }
+  return groups;
+}
+
+// Per event: the beat of its bar its onset lies in, for beats ending at the
+// given ticks of every bar.
+std::vector<int> BeatOfEvents(const music::Music& m, const std::vector<int>& beatEnds) {
+  std::vector<int> beat(m.events.size(), -1);
+  int ticks = 0, bar = 0;
+  for (std::size_t e = 0; e < m.events.size(); ++e) {
+    const music::Event& ev = m.events[e];
+    if (ev.kind == music::EventKind::Bar) ticks = 0, ++bar;
+    if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
+    const auto within = std::upper_bound(beatEnds.begin(), beatEnds.end(), ticks) - beatEnds.begin();
+    beat[e] = bar * 1000 + static_cast<int>(within);
+    ticks += ev.duration;
+  }
+  return beat;
+}
+
+// No beam joins two notes of different beats, unless the later one goes on
+// a triplet: the text joins those.
+void CheckBeamsKeepToBeats(const Document& doc, const std::vector<int>& beatEnds) {
+  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  const std::vector<int> beat = BeatOfEvents(m, beatEnds);
+  for (const std::vector<std::size_t>& group : BeamGroupsOf(m, OnPaper(doc).walk)) {
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      const music::Event& b = m.events[group[k]];
+      SCOPED_TRACE("beam to position " + std::to_string(b.first));
+      if (b.triplet && !b.groupFirst) continue;
+      EXPECT_EQ(beat[group[k - 1]], beat[group[k]]);
+      // A beam break typed between them would have ended the group.
+      const std::u16string_view between =
+          std::u16string_view(doc.ScoreText).substr(static_cast<std::size_t>(m.events[group[k - 1]].last),
+                                                    static_cast<std::size_t>(b.first - m.events[group[k - 1]].last));
+      EXPECT_EQ(between.find(BeamBreak), std::u16string_view::npos);
+    }
+  }
+}
+
+std::vector<int> EveryBeat(int beats, int unit) {
+  std::vector<int> ends;
+  for (int k = 1; k <= beats; ++k) ends.push_back(k * 4 * music::TicksPerQuarter / unit);
+  return ends;
+}
+std::vector<int> InEighths(std::vector<int> ends) {
+  for (int& e : ends) e *= music::TicksPerQuarter / 2;
+  return ends;
+}
+
+TEST(MeasureLayout, BeamsGroupByTheBeatsOfTheUsulOrTheTimeSignature) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    TimeSignature time;
+    std::u16string usul;
+    std::vector<int> sizes;  // notes of each beam group in order, 1 a flagged note
+    std::vector<int> beatEnds;
+  } cases[] = {
+      {"4/4 by the quarter", u"8S8L8T8d8r8m8f8s/", {4, 4}, {}, {2, 2, 2, 2}, EveryBeat(4, 4)},
+      {"2/4 sixteenths by the quarter", u"7S7L7T7d7r7m7f7s/", {2, 4}, {}, {4, 4}, EveryBeat(2, 4)},
+      {"6/8 by the dotted quarter", u"8S8L8T8d8r8m/", {6, 8}, {}, {3, 3}, InEighths({3, 6})},
+      {"yürüksemai 3+3", u"8S8L8T8d8r8m/", {6, 8}, u"Yürüksemai", {3, 3}, InEighths({3, 6})},
+      {"12/8 in four threes", Repeat(u"8S", 12) + u"/", {12, 8}, {}, {3, 3, 3, 3}, InEighths({3, 6, 9, 12})},
+      {"aksak 2+2+2+3", u"8S8L8T8d8r8m8f8s8l/", {9, 8}, u"Aksak", {2, 2, 2, 3}, InEighths({2, 4, 6, 9})},
+      {"evfer 2+2+3+2", u"8S8L8T8d8r8m8f8s8l/", {9, 8}, u"Evfer", {2, 2, 3, 2}, InEighths({2, 4, 7, 9})},
+      {"aksaksemai 3+2+2+3", Repeat(u"8S", 10) + u"/", {10, 8}, u"Aksaksemai", {3, 2, 2, 3},
+       InEighths({3, 5, 7, 10})},
+      {"7/8 without an usul 2+2+3", u"8S8L8T8d8r8m8f/", {7, 8}, {}, {2, 2, 3}, InEighths({2, 4, 7})},
+      {"5/8 without an usul 2+3", u"8S8L8T8d8r/", {5, 8}, {}, {2, 3}, InEighths({2, 5})},
+      {"ağıraksak 9/4 by the quarter within its groups", Repeat(u"8S8L", 9) + u"/", {9, 4}, u"Ağıraksak",
+       std::vector<int>(9, 2), EveryBeat(9, 4)},
+      {"a typed beam break still breaks a beat", u"8S'8L7T7d8r/", {2, 4}, {}, {1, 1, 3}, EveryBeat(2, 4)},
+      {"a dotted pair is one beat", u"8S.7L8T8d/", {2, 4}, {}, {2, 2}, EveryBeat(2, 4)},
+      {"a note across the beat stands alone", u"8S4L8T/", {2, 4}, {}, {1, 1}, EveryBeat(2, 4)},
+      {"an accidental and a grace note go with the beat they begin", u"8S8L#0r8T8d/", {2, 4}, {}, {2, 2},
+       EveryBeat(2, 4)},
+      {"a slur opened on a beat's first note", u"8S8L(8T8d)/", {2, 4}, {}, {2, 2}, EveryBeat(2, 4)},
+      {"a triplet across the beat is joined by the text", u"8S(8L8T8d38r/", {2, 4}, {}, {4, 1}, EveryBeat(2, 4)},
+      {"a pickup bar counts from its end", u"8S8L8T/8d8r8m8f/", {2, 4}, {}, {1, 2, 2, 2}, EveryBeat(2, 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = Measured(c.text, c.time, c.usul);
+    const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+    std::vector<int> sizes;
+    for (const auto& group : BeamGroupsOf(m, OnPaper(doc).walk)) sizes.push_back(static_cast<int>(group.size()));
+    EXPECT_EQ(sizes, c.sizes);
+    if (c.name != std::string("a pickup bar counts from its end")) CheckBeamsKeepToBeats(doc, c.beatEnds);
+  }
+  // The slot layout keeps its groups: a run of flagged notes up to six.
+  Document slots = Measured(u"8S8L8T8d8r8m8f8s/");
+  slots.Extension.MeasureLayout = false;
+  const music::Music m = music::ReadMusic(slots.ScoreText, slots.KeySignature, {}, {});
+  EXPECT_EQ(BeamGroupsOf(m, OnPaper(slots).walk).front().size(), 6u);
+}
+
+TEST(MeasureLayout, RandomScoresWithoutBeamBreaksBeamByTheBeat) {
+  const std::map<std::u16string, std::vector<int>> usulBeats = {
+      {u"Aksak", InEighths({2, 4, 6, 9})}, {u"Yürüksemai", InEighths({3, 6})}, {u"Aksaksemai", InEighths({3, 5, 7, 10})}};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    Document doc = RandomScore(seed);
+    std::erase(doc.ScoreText, BeamBreak);
+    doc.UpdateLineSlots();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
+    const auto known = usulBeats.find(doc.Extension.Usul);
+    CheckBeamsKeepToBeats(doc, known != usulBeats.end() ? known->second
+                                                        : EveryBeat(doc.TimeSignature.Beats, doc.TimeSignature.BeatUnit));
+    CheckMeasured(doc);
+  }
+}
+
 TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
   TestPage page;
   page.doc = Measured(Repeat(u"8S8L#8T8d4r/", 20) + u"!");
