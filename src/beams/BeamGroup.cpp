@@ -234,9 +234,11 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
   const Document& doc = L.doc;
   DrawTarget& t = L.target();
 
-  BeamLine line = PlaceBeamLine(g, fit);
+  // The measure layout spaces the notes as an edition does and limits the
+  // slope as one does; the slot layout keeps its own rule.
+  BeamLine line = L.walk.Plan.Active ? PlaceRiseLimitedBeamLine(g, fit) : PlaceBeamLine(g, fit);
   L.walk.SetStem(start, static_cast<int16_t>((g.BeamLast + 1) * line.BeamDirection));
-  line.DrawSlope = LimitBeamSlope(g, line);
+  if (!L.walk.Plan.Active) line.DrawSlope = LimitBeamSlope(g, line);
   DrawBeams(L, g, line);
 
   StepBackOneSlot(L);  // the first note's advance brings it back

@@ -415,6 +415,65 @@ TEST(MeasureLayout, RandomScoresWithoutBeamBreaksBeamByTheBeat) {
   }
 }
 
+// A beam on paper and the stems that end on it.
+struct DrawnBeam {
+  float dx = 0, dy = 0;
+  std::vector<float> stems;  // lengths
+};
+std::vector<DrawnBeam> FullBeams(const PageLayout& page) {
+  const PenWidths paper = PenWidths::Printer();
+  std::vector<DrawnBeam> beams;
+  for (const PaintItem& b : page.items) {
+    if (b.kind != PaintItem::Kind::Line || b.attributes.drawWidth != paper.BeamWidth || b.x1 == b.x2) continue;
+    DrawnBeam beam{b.x2 - b.x1, b.y2 - b.y1, {}};
+    for (const PaintItem& s : page.items) {
+      if (s.kind != PaintItem::Kind::Line || s.x1 != s.x2 || s.attributes.drawWidth != paper.NoteWidth) continue;
+      for (const auto& [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
+        if (std::fabs(s.x1 - x) < 1 && (std::fabs(s.y1 - y) < 1 || std::fabs(s.y2 - y) < 1))
+          beam.stems.push_back(std::fabs(s.y2 - s.y1));
+    }
+    if (beam.stems.size() == 2) beams.push_back(beam);  // a full beam, not a partial one
+  }
+  return beams;
+}
+
+TEST(MeasureLayout, BeamsRiseAtMostAStaffSpaceAndKeepTheirStems) {
+  constexpr float StaffSpace = 120;
+  const struct {
+    const char* name;
+    std::u16string beat;
+    TimeSignature time;
+    float rise;  // < 0: any up to a staff space
+  } cases[] = {
+      {"a two-note leap up", u"8D8s", {2, 4}, StaffSpace},
+      {"a two-note leap down", u"8s8D", {2, 4}, StaffSpace},
+      {"the widest leap", u"8Q8x", {2, 4}, StaffSpace},
+      {"sixteenths leaping", u"7D7s7D7s", {2, 4}, -1},
+      {"a step", u"8S8L", {2, 4}, 60},
+      {"equal notes lie flat", u"8S8S", {2, 4}, 0},
+      {"a leap of three in 6/8", u"8D8m8D", {6, 8}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool fixedSlope : {false, true}) {
+      LayoutOptions paper;
+      paper.Medium = Medium::Paper;
+      paper.BeamSlopeFixed = fixedSlope;
+      const PageLayout page = LayOut(Measured(Repeat(c.beat, 2) + u"/", c.time), paper);
+      const std::vector<DrawnBeam> beams = FullBeams(page);
+      ASSERT_FALSE(beams.empty());
+      for (const DrawnBeam& b : beams) {
+        EXPECT_LE(std::fabs(b.dy), StaffSpace + 0.5f) << b.dx;
+        if (c.rise >= 0 && !fixedSlope) {
+          EXPECT_NEAR(std::fabs(b.dy), c.rise, 0.5f);
+        }
+        // Every stem at least three staff spaces: no head runs into its beam.
+        for (const float stem : b.stems) EXPECT_GE(stem, 3 * StaffSpace);
+      }
+    }
+  }
+}
+
 TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
   TestPage page;
   page.doc = Measured(Repeat(u"8S8L#8T8d4r/", 20) + u"!");
