@@ -21,6 +21,9 @@ struct SlotPlan {
   // (its accidental or grace notes first) that starts here, and a beam
   // group ends before it.
   std::vector<bool> BeatStarts;
+  // Per line: the number of the bar it begins in (0: none), shown above
+  // every line's start but the first.
+  std::vector<int> LineBars;
 };
 
 }  // namespace ulvo

@@ -1,9 +1,11 @@
 #include "render/Staff.h"
 
 #include <algorithm>
+#include <string>
 
 #include "render/GlyphSlots.h"
 #include "render/Ilerle.h"
+#include "render/KeptAttributes.h"
 #include "render/PageGeometry.h"
 
 namespace ulvo {
@@ -64,6 +66,17 @@ void DrawTimeSignature(Layout& L) {
   DrawTimeNumbers(L, L.doc.TimeSignature);
   // The opaque text boxes cover the staff lines on the screen.
   DrawStaff(L);
+}
+
+void DrawLineBarNumber(Layout& L, int number) {
+  constexpr float FontSize = 8;
+  constexpr float Above = 1380;  // the number's top above the base line; the clef reaches up to 1110
+  DrawTarget& t = L.target();
+  const KeptAttributes kept(t);
+  t.FontTransparent = true;
+  t.ForeColor = Black;
+  const std::string digits = std::to_string(number);
+  PrintAt(t, page::StaffLeft, L.pen.PenY - Above, FontSize, std::u16string(digits.begin(), digits.end()));
 }
 
 }  // namespace ulvo

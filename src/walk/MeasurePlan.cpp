@@ -156,8 +156,8 @@ void MarkBeatStarts(std::u16string_view text, const music::Music& m, const music
 
 // The room of every note and rest by its value (dots and triplets counted),
 // and which of them end a beat of their bar; where the beam beats begin.
-void GiveRoom(const Document& doc, std::vector<Spring>& springs, std::vector<bool>& beatStarts) {
-  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+void GiveRoom(const Document& doc, const music::Music& m, const std::vector<music::Measure>& bars,
+              std::vector<Spring>& springs, std::vector<bool>& beatStarts) {
   std::vector<int> eventAt(static_cast<std::size_t>(doc.Length()) + 2, -1);
   std::vector<Rank> ends(m.events.size(), AfterNote);
   for (std::size_t e = 0; e < m.events.size(); ++e) {
@@ -165,7 +165,7 @@ void GiveRoom(const Document& doc, std::vector<Spring>& springs, std::vector<boo
     if (ev.kind == music::EventKind::Note || ev.kind == music::EventKind::Rest)
       eventAt[static_cast<std::size_t>(ev.first + 1)] = static_cast<int>(e);
   }
-  for (const music::Measure& bar : music::Measures(m, doc.TimeSignature, doc.Extension.Usul)) {
+  for (const music::Measure& bar : bars) {
     const Beats beats = BeatsOf(bar);
     // A short first bar (a pickup) ends where a whole one ends.
     int written = bar.number == 1 ? std::max(0, music::BarTicks(bar.time) - bar.held) : 0;
@@ -277,6 +277,13 @@ std::vector<bool> InWideBars(const std::vector<Spring>& springs, float room) {
   return wide;
 }
 
+// The number of the bar a text position lies in (or, between bars, the
+// next one begins); 0 past the last.
+int BarAt(const std::vector<music::Measure>& bars, int position) {
+  const auto bar = std::find_if(bars.begin(), bars.end(), [&](const music::Measure& b) { return b.last >= position; });
+  return bar != bars.end() ? bar->number : 0;
+}
+
 }  // namespace
 
 SlotPlan PlanMeasureLayout(const Document& doc) {
@@ -286,7 +293,9 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   std::vector<Spring> springs = SlotsOf(text);
   if (springs.empty()) return plan;
   plan.BeatStarts.assign(text.size() + 2, false);
-  GiveRoom(doc, springs, plan.BeatStarts);
+  const music::Music music = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  const std::vector<music::Measure> bars = music::Measures(music, doc.TimeSignature, doc.Extension.Usul);
+  GiveRoom(doc, music, bars, springs, plan.BeatStarts);
   RankBreaks(text, springs, plan.BeatStarts);
 
   // After a break there must be a note or rest: a last bar line never
@@ -351,6 +360,7 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
     const bool last = fits == count - 1;
     const std::size_t to = last ? fits : (best < count ? best : fits);
     const float stretch = last ? 1.0f : StretchToFill(springs, from, to, room);
+    plan.LineBars.push_back(BarAt(bars, springs[from].index));
     float x = left;
     for (std::size_t k = from; k <= to; ++k) {
       plan.Slots.push_back({std::round(x), plan.Lines, springs[k].index});

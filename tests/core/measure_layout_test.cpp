@@ -17,6 +17,7 @@
 #include "edit/Editor.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
+#include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
 #include "score/TokenSteps.h"
 #include "support/TestPage.h"
@@ -470,6 +471,87 @@ TEST(MeasureLayout, BeamsRiseAtMostAStaffSpaceAndKeepTheirStems) {
         // Every stem at least three staff spaces: no head runs into its beam.
         for (const float stem : b.stems) EXPECT_GE(stem, 3 * StaffSpace);
       }
+    }
+  }
+}
+
+// The box an ink item covers on its page (an arc: its whole circle across,
+// its curve up and down; a text: its advance and its font's height).
+struct Box {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  int page = 1;
+  bool Meets(const Box& o) const {
+    return page == o.page && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+Box InkBox(const PageLayout& laid, const PaintItem& item) {
+  const InkExtent e = ExtentOf(item);
+  Box b{std::min(item.x1, item.x2), e.top, std::max(item.x1, item.x2), e.bottom, item.page};
+  if (item.kind == PaintItem::Kind::Circle || item.kind == PaintItem::Kind::Arc) {
+    b.left = item.x1 - item.radius;
+    b.right = item.x1 + item.radius;
+  } else if (item.kind == PaintItem::Kind::Text) {
+    b.left = item.attributes.currentX;
+    b.right = b.left + font::TextWidth(laid.texts[static_cast<std::size_t>(item.text)], item.attributes.fontSize);
+  }
+  return b;
+}
+// The boxes of every text of the page whose text satisfies `which`, and of
+// all other ink.
+struct InkBoxes {
+  std::vector<std::pair<std::u16string, Box>> texts;
+  std::vector<Box> others;
+};
+template <typename Which>
+InkBoxes SplitInk(const PageLayout& laid, Which which) {
+  InkBoxes out;
+  for (const PaintItem& item : laid.items) {
+    if (!IsInk(item)) continue;
+    const Box box = InkBox(laid, item);
+    if (item.kind == PaintItem::Kind::Text && which(laid.texts[static_cast<std::size_t>(item.text)], item))
+      out.texts.push_back({laid.texts[static_cast<std::size_t>(item.text)], box});
+    else
+      out.others.push_back(box);
+  }
+  return out;
+}
+
+TEST(MeasureLayout, EveryLineButTheFirstShowsTheNumberOfItsFirstBar) {
+  std::vector<Document> scores = {
+      Measured(Repeat(u"4S4L4T4d/", 30) + u"!"),
+      Measured(Repeat(u"8S8L#8T8d8r8d4.T/", 20) + u"!", {9, 8}, u"Aksak"),
+      Measured(Repeat(u"7S7L7T7d", 24) + u"/" + Repeat(u"4S4L4T/", 6) + u"!", {24, 4}),  // a line begins inside a bar
+  };
+  for (unsigned seed = 1; seed <= 20; ++seed) scores.push_back(RandomScore(seed));
+  for (const Document& doc : scores) {
+    SCOPED_TRACE(std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
+    const PageLayout laid = OnPaper(doc);
+    const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+    const std::vector<music::Measure> bars = music::Measures(m, doc.TimeSignature, doc.Extension.Usul);
+    const InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+      return item.attributes.currentX == page::StaffLeft && item.attributes.fontSize < page::BracketFontSize;
+    });
+    const std::vector<Placed> slots = SlotTokens(doc, laid);
+    for (std::size_t k = 0; k < laid.walk.Systems.size(); ++k) {
+      SCOPED_TRACE("system " + std::to_string(k));
+      const SystemPlace& system = laid.walk.Systems[k];
+      std::vector<std::u16string> numbers;
+      for (const auto& [text, box] : ink.texts)
+        if (box.page == system.Page && box.bottom < system.BaseLine - 900 && box.top > system.BaseLine - 1800) {
+          numbers.push_back(text);
+          // Clear of every other ink: the clef below it, marks beside it.
+          for (const Box& other : ink.others) EXPECT_FALSE(box.Meets(other)) << other.left << " " << other.top;
+        }
+      if (k == 0) {
+        EXPECT_TRUE(numbers.empty());
+        continue;
+      }
+      const auto first = std::find_if(slots.begin(), slots.end(), [&](const Placed& p) { return p.system == static_cast<int>(k); });
+      ASSERT_NE(first, slots.end());
+      const auto bar = std::find_if(bars.begin(), bars.end(), [&](const music::Measure& b) { return b.last >= first->end; });
+      ASSERT_NE(bar, bars.end());
+      const std::string want = std::to_string(bar->number);
+      EXPECT_EQ(numbers, std::vector<std::u16string>{std::u16string(want.begin(), want.end())});
     }
   }
 }
