@@ -63,7 +63,13 @@ void DrawTimeNumbers(Layout& L, const TimeSignature& time) {
 void DrawTimeSignature(Layout& L) {
   const SignatureBlock block(L.walk);
   Ilerle(L);
-  DrawTimeNumbers(L, L.doc.TimeSignature);
+  // The measure layout centres numbers of two digits between their slot
+  // and the next, clear of the key signature (the plan leaves that room).
+  const TimeSignature& time = L.doc.TimeSignature;
+  const float shift = L.walk.Plan.Active && (time.Beats > 9 || time.BeatUnit > 9) ? 60.0f : 0.0f;
+  L.pen.PenX += shift;
+  DrawTimeNumbers(L, time);
+  L.pen.PenX -= shift;
   // The opaque text boxes cover the staff lines on the screen.
   DrawStaff(L);
 }

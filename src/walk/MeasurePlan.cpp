@@ -27,6 +27,12 @@ constexpr float RoomAfterDot = 180;  // from the last dot to whatever follows
 constexpr float BarLineReach = 60;   // a bar line's ink right of its place: at a line's end it meets the staff's end
 constexpr float MostStretch = 8;     // a line that cannot be filled stops at this
 constexpr float LeastFill = 0.6f;    // a line ended at a bar line before a bar wider than a line holds this much
+// A time signature's numbers reach 150 right of their slot (two digits,
+// centred between two slots, 290): a change of it takes this much before
+// the next note, and the opening one pushes the first line's notes on, so
+// that a staff space at least stands between them.
+constexpr float MeterRoom = 300;
+float OpeningTimeRoom(const TimeSignature& time) { return time.Beats > 9 || time.BeatUnit > 9 ? 180 : 60; }
 
 // How good a line break after a slot is.
 enum Rank : int { NoBreak = -1, AnySlot = 0, AfterNote = 1, AtPulse = 2, AtBeat = 3, AtBar = 4 };
@@ -80,7 +86,7 @@ std::vector<Spring> SlotsOf(std::u16string_view text) {
     const int from = p;
     BirAdimSaga(text, p);
     if (OpensBracketText(text, from)) {
-      for (int k = MarkSlotsEndingAt(text, p); k > 0; --k) springs.push_back({p, Kind::Meter});
+      for (int k = MarkSlotsEndingAt(text, p); k > 0; --k) springs.push_back({p, Kind::Meter, k == 1 ? MeterRoom : LeastRoom});
       continue;
     }
     const char16_t c = CharAt(text, p);
@@ -304,12 +310,14 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   for (std::size_t k = springs.size() - 1; k > 0; --k)
     timedAfter[k - 1] = timedAfter[k] || springs[k].kind == Kind::Timed;
 
-  const float left = page::FirstSlotX(doc.KeySignature.Count());
-  const float room = page::StaffRight - left;
+  const float lineStart = page::FirstSlotX(doc.KeySignature.Count());
   const std::size_t count = springs.size();
-  const std::vector<bool> wide = InWideBars(springs, room);
+  const std::vector<bool> wide = InWideBars(springs, page::StaffRight - lineStart);
   std::size_t from = 0;
   while (from < count) {
+    // The first line leaves the opening time signature clear of its note.
+    const float lineLeft = lineStart + (plan.Lines == 0 ? OpeningTimeRoom(doc.TimeSignature) : 0);
+    const float room = page::StaffRight - lineLeft;
     // The furthest slot that still fits at natural room; the last bar line
     // up to it, and the best break inside a bar wider than a line (the last
     // of the highest rank).
@@ -361,7 +369,7 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
     const std::size_t to = last ? fits : (best < count ? best : fits);
     const float stretch = last ? 1.0f : StretchToFill(springs, from, to, room);
     plan.LineBars.push_back(BarAt(bars, springs[from].index));
-    float x = left;
+    float x = lineLeft;
     for (std::size_t k = from; k <= to; ++k) {
       plan.Slots.push_back({std::round(x), plan.Lines, springs[k].index});
       x += springs[k].Width(stretch);

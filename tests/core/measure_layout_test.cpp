@@ -487,9 +487,19 @@ struct Box {
 Box InkBox(const PageLayout& laid, const PaintItem& item) {
   const InkExtent e = ExtentOf(item);
   Box b{std::min(item.x1, item.x2), e.top, std::max(item.x1, item.x2), e.bottom, item.page};
-  if (item.kind == PaintItem::Kind::Circle || item.kind == PaintItem::Kind::Arc) {
+  if (item.kind == PaintItem::Kind::Circle) {
     b.left = item.x1 - item.radius;
     b.right = item.x1 + item.radius;
+  } else if (item.kind == PaintItem::Kind::Arc) {
+    // The curve itself: its ends, and its left or right end where it passes.
+    const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+    const double from = item.start, to = item.start + ArcSpan(item.start, item.end);
+    constexpr double Turn = 2 * 3.14159265358979323846;
+    const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
+    const double high = passes(0) ? 1 : std::max(std::cos(from), std::cos(to));
+    const double low = passes(Turn / 2) ? -1 : std::min(std::cos(from), std::cos(to));
+    b.left = static_cast<float>(item.x1 + axes.a * low);
+    b.right = static_cast<float>(item.x1 + axes.a * high);
   } else if (item.kind == PaintItem::Kind::Text) {
     b.left = item.attributes.currentX;
     b.right = b.left + font::TextWidth(laid.texts[static_cast<std::size_t>(item.text)], item.attributes.fontSize);
@@ -552,6 +562,56 @@ TEST(MeasureLayout, EveryLineButTheFirstShowsTheNumberOfItsFirstBar) {
       ASSERT_NE(bar, bars.end());
       const std::string want = std::to_string(bar->number);
       EXPECT_EQ(numbers, std::vector<std::u16string>{std::u16string(want.begin(), want.end())});
+    }
+  }
+}
+
+TEST(MeasureLayout, ATimeSignatureStandsClearOfTheKeyBeforeItAndTheNoteAfterIt) {
+  constexpr float Clear = 60;  // half a staff space at least on either side
+  const std::u16string change = u"[\u00a710/8\"]" + Repeat(u"8S", 10) + u"/[\u00a73/4\"]4S4L4T/";
+  const struct {
+    const char* name;
+    std::u16string text;
+    TimeSignature time;
+    int keyEntries;
+  } cases[] = {
+      {"4/4", u"4S4L4T4d/!", {4, 4}, 0},
+      {"9/8 before a sharp", u"#8S8L8T8d8r8m8f8s8l/!", {9, 8}, 2},
+      {"10/8 before a high note", u"8x8L8T8d8r8m8f8s8l8S/!", {10, 8}, 2},
+      {"10/8 after four accidentals", u"#8S8L8T8d8r8m8f8s8l8S/!", {10, 8}, 4},
+      {"12/8 before a low note", u"8Q8L8T8d8r8m8f8s8l8S8S8S/!", {12, 8}, 1},
+      {"3/16", u"7S7L7T/!", {3, 16}, 0},
+      {"changes to 10/8 and 3/4, mid-line and at lines' starts", Repeat(change, 6) + u"!", {4, 4}, 2},
+      {"changes with accidentals after them", Repeat(u"[\u00a77/8\"]#8S8L8T8d8r8m8f/[\u00a712/8\"]b" + Repeat(u"8x", 12) + u"/", 5) + u"!",
+       {4, 4}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc = Measured(c.text, c.time);
+    doc.KeySignature.Last = static_cast<int16_t>(c.keyEntries - 1);
+    for (int k = 0; k < c.keyEntries; ++k) {
+      doc.KeySignature.Accidental[static_cast<std::size_t>(k)] = k % 2 == 0 ? 8 : 3;
+      doc.KeySignature.Pitch[static_cast<std::size_t>(k)] = static_cast<int16_t>(11 + k);
+    }
+    doc.UpdateLineSlots();
+    CheckMeasured(doc);
+    const PageLayout laid = OnPaper(doc);
+    InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+      return item.attributes.fontSize == page::TimeFontSize;
+    });
+    // The staff lines run under everything.
+    std::erase_if(ink.others, [](const Box& b) { return b.top == b.bottom && b.left == page::StaffLeft; });
+    ASSERT_FALSE(ink.texts.empty());
+    for (auto& [text, box] : ink.texts) {
+      const std::size_t digits = text.find_first_not_of(u' ');
+      box.left += font::TextWidth(std::u16string_view(text).substr(0, digits), page::TimeFontSize);
+      Box wider = box;
+      wider.left -= Clear;
+      wider.right += Clear;
+      for (const Box& other : ink.others)
+        EXPECT_FALSE(wider.Meets(other)) << std::string(text.begin(), text.end()) << " at " << box.left << "-"
+                                         << box.right << ", " << box.top << " meets " << other.left << "-"
+                                         << other.right << ", " << other.top << "-" << other.bottom;
     }
   }
 }
