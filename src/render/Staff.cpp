@@ -76,7 +76,7 @@ void DrawTimeSignature(Layout& L) {
 
 void DrawLineBarNumber(Layout& L, int number) {
   constexpr float FontSize = 8;
-  constexpr float Above = 1380;  // the number's top above the base line; the clef reaches up to 1110
+  constexpr float Above = 1280;  // the number's top above the base line; the clef reaches up to 1020
   DrawTarget& t = L.target();
   const KeptAttributes kept(t);
   t.FontTransparent = true;

@@ -358,36 +358,35 @@ TEST(MeasureLayout, BeamsGroupByTheBeatsOfTheUsulOrTheTimeSignature) {
   const struct {
     const char* name;
     std::u16string text;
-    TimeSignature time;
-    std::u16string usul;
+    std::pair<TimeSignature, std::u16string> meter;  // and usul
     std::vector<int> sizes;  // notes of each beam group in order, 1 a flagged note
     std::vector<int> beatEnds;
   } cases[] = {
-      {"4/4 by the quarter", u"8S8L8T8d8r8m8f8s/", {4, 4}, {}, {2, 2, 2, 2}, EveryBeat(4, 4)},
-      {"2/4 sixteenths by the quarter", u"7S7L7T7d7r7m7f7s/", {2, 4}, {}, {4, 4}, EveryBeat(2, 4)},
-      {"6/8 by the dotted quarter", u"8S8L8T8d8r8m/", {6, 8}, {}, {3, 3}, InEighths({3, 6})},
-      {"yürüksemai 3+3", u"8S8L8T8d8r8m/", {6, 8}, u"Yürüksemai", {3, 3}, InEighths({3, 6})},
-      {"12/8 in four threes", Repeat(u"8S", 12) + u"/", {12, 8}, {}, {3, 3, 3, 3}, InEighths({3, 6, 9, 12})},
-      {"aksak 2+2+2+3", u"8S8L8T8d8r8m8f8s8l/", {9, 8}, u"Aksak", {2, 2, 2, 3}, InEighths({2, 4, 6, 9})},
-      {"evfer 2+2+3+2", u"8S8L8T8d8r8m8f8s8l/", {9, 8}, u"Evfer", {2, 2, 3, 2}, InEighths({2, 4, 7, 9})},
-      {"aksaksemai 3+2+2+3", Repeat(u"8S", 10) + u"/", {10, 8}, u"Aksaksemai", {3, 2, 2, 3},
+      {"4/4 by the quarter", u"8S8L8T8d8r8m8f8s/", {{4, 4}, {}}, {2, 2, 2, 2}, EveryBeat(4, 4)},
+      {"2/4 sixteenths by the quarter", u"7S7L7T7d7r7m7f7s/", {{2, 4}, {}}, {4, 4}, EveryBeat(2, 4)},
+      {"6/8 by the dotted quarter", u"8S8L8T8d8r8m/", {{6, 8}, {}}, {3, 3}, InEighths({3, 6})},
+      {"yürüksemai 3+3", u"8S8L8T8d8r8m/", {{6, 8}, u"Yürüksemai"}, {3, 3}, InEighths({3, 6})},
+      {"12/8 in four threes", Repeat(u"8S", 12) + u"/", {{12, 8}, {}}, {3, 3, 3, 3}, InEighths({3, 6, 9, 12})},
+      {"aksak 2+2+2+3", u"8S8L8T8d8r8m8f8s8l/", {{9, 8}, u"Aksak"}, {2, 2, 2, 3}, InEighths({2, 4, 6, 9})},
+      {"evfer 2+2+3+2", u"8S8L8T8d8r8m8f8s8l/", {{9, 8}, u"Evfer"}, {2, 2, 3, 2}, InEighths({2, 4, 7, 9})},
+      {"aksaksemai 3+2+2+3", Repeat(u"8S", 10) + u"/", {{10, 8}, u"Aksaksemai"}, {3, 2, 2, 3},
        InEighths({3, 5, 7, 10})},
-      {"7/8 without an usul 2+2+3", u"8S8L8T8d8r8m8f/", {7, 8}, {}, {2, 2, 3}, InEighths({2, 4, 7})},
-      {"5/8 without an usul 2+3", u"8S8L8T8d8r/", {5, 8}, {}, {2, 3}, InEighths({2, 5})},
-      {"ağıraksak 9/4 by the quarter within its groups", Repeat(u"8S8L", 9) + u"/", {9, 4}, u"Ağıraksak",
+      {"7/8 without an usul 2+2+3", u"8S8L8T8d8r8m8f/", {{7, 8}, {}}, {2, 2, 3}, InEighths({2, 4, 7})},
+      {"5/8 without an usul 2+3", u"8S8L8T8d8r/", {{5, 8}, {}}, {2, 3}, InEighths({2, 5})},
+      {"ağıraksak 9/4 by the quarter within its groups", Repeat(u"8S8L", 9) + u"/", {{9, 4}, u"Ağıraksak"},
        std::vector<int>(9, 2), EveryBeat(9, 4)},
-      {"a typed beam break still breaks a beat", u"8S'8L7T7d8r/", {2, 4}, {}, {1, 1, 3}, EveryBeat(2, 4)},
-      {"a dotted pair is one beat", u"8S.7L8T8d/", {2, 4}, {}, {2, 2}, EveryBeat(2, 4)},
-      {"a note across the beat stands alone", u"8S4L8T/", {2, 4}, {}, {1, 1}, EveryBeat(2, 4)},
-      {"an accidental and a grace note go with the beat they begin", u"8S8L#0r8T8d/", {2, 4}, {}, {2, 2},
+      {"a typed beam break still breaks a beat", u"8S'8L7T7d8r/", {{2, 4}, {}}, {1, 1, 3}, EveryBeat(2, 4)},
+      {"a dotted pair is one beat", u"8S.7L8T8d/", {{2, 4}, {}}, {2, 2}, EveryBeat(2, 4)},
+      {"a note across the beat stands alone", u"8S4L8T/", {{2, 4}, {}}, {1, 1}, EveryBeat(2, 4)},
+      {"an accidental and a grace note go with the beat they begin", u"8S8L#0r8T8d/", {{2, 4}, {}}, {2, 2},
        EveryBeat(2, 4)},
-      {"a slur opened on a beat's first note", u"8S8L(8T8d)/", {2, 4}, {}, {2, 2}, EveryBeat(2, 4)},
-      {"a triplet across the beat is joined by the text", u"8S(8L8T8d38r/", {2, 4}, {}, {4, 1}, EveryBeat(2, 4)},
-      {"a pickup bar counts from its end", u"8S8L8T/8d8r8m8f/", {2, 4}, {}, {1, 2, 2, 2}, EveryBeat(2, 4)},
+      {"a slur opened on a beat's first note", u"8S8L(8T8d)/", {{2, 4}, {}}, {2, 2}, EveryBeat(2, 4)},
+      {"a triplet across the beat is joined by the text", u"8S(8L8T8d38r/", {{2, 4}, {}}, {4, 1}, EveryBeat(2, 4)},
+      {"a pickup bar counts from its end", u"8S8L8T/8d8r8m8f/", {{2, 4}, {}}, {1, 2, 2, 2}, EveryBeat(2, 4)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Document doc = Measured(c.text, c.time, c.usul);
+    const Document doc = Measured(c.text, c.meter.first, c.meter.second);
     const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
     std::vector<int> sizes;
     for (const auto& group : BeamGroupsOf(m, OnPaper(doc).walk)) sizes.push_back(static_cast<int>(group.size()));
