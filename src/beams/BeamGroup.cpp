@@ -91,7 +91,8 @@ int BeamPass(Layout& L, int start) {
   // The measure layout never breaks a line inside a group: found from the
   // left margin, it ends where the plan saw it end.
   const bool planned = L.walk.Plan.Active;
-  FoundGroup found = FindBeamGroup(L.doc.ScoreText, start, planned ? page::SystemStartX : L.pen.PenX);
+  FoundGroup found = planned ? FindBeamGroup(L.doc.ScoreText, start, page::SystemStartX, &L.walk.Plan.BeatStarts)
+                             : FindBeamGroup(L.doc.ScoreText, start, L.pen.PenX);
   if (planned) MeasureBeamSlots(found.group, L.walk);
   if (found.lastDuration != 0) L.walk.Duration = found.lastDuration;
   if (found.group.BeamLast == 0) {
@@ -102,7 +103,7 @@ int BeamPass(Layout& L, int start) {
   return found.last;
 }
 
-FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX) {
+FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX, const std::vector<bool>* beatStarts) {
   FoundGroup found;
   BeamGroup& g = found.group;
   const int length = static_cast<int>(text.size());
@@ -115,8 +116,8 @@ FoundGroup FindBeamGroup(std::u16string_view text, int start, float penX) {
 
   for (int i = start + 1; i <= length; ++i) {
     const char16_t c = at(i);
-    bool ends = false;
-    switch (Classify(c)) {
+    bool ends = beatStarts != nullptr && i < static_cast<int>(beatStarts->size()) && (*beatStarts)[static_cast<std::size_t>(i)];
+    switch (ends ? InGroup::NoSlot : Classify(c)) {
       case InGroup::Duration: {
         const int16_t d = PositionIn(c, DurationDigits);
         if (d < 4 || g.BeamLast >= MaxGroupIndex || !IsPitchLetter(at(i + 1))) {
@@ -233,9 +234,11 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
   const Document& doc = L.doc;
   DrawTarget& t = L.target();
 
-  BeamLine line = PlaceBeamLine(g, fit);
+  // The measure layout spaces the notes as an edition does and limits the
+  // slope as one does; the slot layout keeps its own rule.
+  BeamLine line = L.walk.Plan.Active ? PlaceRiseLimitedBeamLine(g, fit) : PlaceBeamLine(g, fit);
   L.walk.SetStem(start, static_cast<int16_t>((g.BeamLast + 1) * line.BeamDirection));
-  line.DrawSlope = LimitBeamSlope(g, line);
+  if (!L.walk.Plan.Active) line.DrawSlope = LimitBeamSlope(g, line);
   DrawBeams(L, g, line);
 
   StepBackOneSlot(L);  // the first note's advance brings it back

@@ -13,6 +13,7 @@ constexpr double MiddlePitch = 10.5;      // a mean below it turns the stems up
 constexpr double LeastClearanceUp = 4.5;  // outermost beam above the fitted line
 constexpr double LeastClearanceDown = 7;  // outermost beam below it
 constexpr float HalfSlot = 0.5f;          // a partial beam is half a slot long
+constexpr double MostRise = 2;            // pitch steps over a group: one staff space
 
 }  // namespace
 
@@ -61,6 +62,35 @@ float LimitBeamSlope(const BeamGroup& g, const BeamLine& line) {
   if (s < 0 && rise > -1) return static_cast<float>(-1.0 / last);
   if (s >= 0 && rise < 1) return static_cast<float>(1.0 / last);
   return s;
+}
+
+BeamLine PlaceRiseLimitedBeamLine(const BeamGroup& g, const BeamLine& fit) {
+  const int last = std::clamp<int>(g.BeamLast, 0, 5);
+  const double width = g.BeamSlot[static_cast<std::size_t>(last)];
+  BeamLine line = fit;
+  if (width > 0) {
+    const double most = MostRise / width;
+    line.BeamFitSlope = static_cast<float>(std::clamp<double>(fit.BeamFitSlope, -most, most));
+  }
+  FitSums s;
+  for (int k = 0; k <= last; ++k)
+    s.Add(g.BeamSlot[static_cast<std::size_t>(k)], g.BeamPitch[static_cast<std::size_t>(k)]);
+  line.BeamFitIntercept = FittedIntercept(s, line.BeamFitSlope);
+  const bool up = line.BeamMeanPitch < MiddlePitch;
+  line.BeamDirection = up ? 1 : -1;
+  double m = 0;
+  for (int k = 0; k <= last; ++k) {
+    const double fitted = static_cast<double>(line.BeamFitIntercept) +
+                          static_cast<double>(line.BeamFitSlope) * g.BeamSlot[static_cast<std::size_t>(k)];
+    const double pitch = g.BeamPitch[static_cast<std::size_t>(k)];
+    m = std::max(m, up ? pitch - fitted : fitted - pitch);
+  }
+  const double intercept = line.BeamFitIntercept;
+  const double beams = g.BeamMaxCount;
+  line.BeamOffset = static_cast<float>(up ? intercept + 2 * beams + LeastClearanceUp + m
+                                          : intercept - beams - LeastClearanceDown - m);
+  line.DrawSlope = line.BeamFitSlope;
+  return line;
 }
 
 float BeamY(float penY, double s, int j, const BeamLine& line) {

@@ -17,6 +17,11 @@ BeamLine FitBeamLine(const BeamGroup& g, bool fixedSlope);
 BeamLine PlaceBeamLine(const BeamGroup& g, BeamLine line);
 // The slope to draw with: at least one pitch step over the group.
 float LimitBeamSlope(const BeamGroup& g, const BeamLine& line);
+// The measure layout's line, placed and drawn as fitted but rising or
+// falling at most one staff space over the group, as engravers limit it
+// (the line goes through the heads' mean again); the note furthest beyond
+// it on the stem side keeps the stem a note on the line would have.
+BeamLine PlaceRiseLimitedBeamLine(const BeamGroup& g, const BeamLine& fit);
 // y in twips of beam j (0 = the outermost) at slot position s from the
 // group's first note, on the system whose base line is at penY.
 float BeamY(float penY, double s, int j, const BeamLine& line);

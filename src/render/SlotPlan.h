@@ -17,6 +17,13 @@ struct SlotPlan {
   bool Active = false;             // the measure layout: the walk follows the plan
   std::vector<PlannedSlot> Slots;  // in the order the walk advances
   int Lines = 0;                   // systems the plan takes
+  // Per text position: a beat of the bar's grouping begins with the note
+  // (its accidental or grace notes first) that starts here, and a beam
+  // group ends before it.
+  std::vector<bool> BeatStarts;
+  // Per line: the number of the bar it begins in (0: none), shown above
+  // every line's start but the first.
+  std::vector<int> LineBars;
 };
 
 }  // namespace ulvo

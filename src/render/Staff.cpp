@@ -1,9 +1,11 @@
 #include "render/Staff.h"
 
 #include <algorithm>
+#include <string>
 
 #include "render/GlyphSlots.h"
 #include "render/Ilerle.h"
+#include "render/KeptAttributes.h"
 #include "render/PageGeometry.h"
 
 namespace ulvo {
@@ -61,9 +63,26 @@ void DrawTimeNumbers(Layout& L, const TimeSignature& time) {
 void DrawTimeSignature(Layout& L) {
   const SignatureBlock block(L.walk);
   Ilerle(L);
-  DrawTimeNumbers(L, L.doc.TimeSignature);
+  // The measure layout centres numbers of two digits between their slot
+  // and the next, clear of the key signature (the plan leaves that room).
+  const TimeSignature& time = L.doc.TimeSignature;
+  const float shift = L.walk.Plan.Active && (time.Beats > 9 || time.BeatUnit > 9) ? 60.0f : 0.0f;
+  L.pen.PenX += shift;
+  DrawTimeNumbers(L, time);
+  L.pen.PenX -= shift;
   // The opaque text boxes cover the staff lines on the screen.
   DrawStaff(L);
+}
+
+void DrawLineBarNumber(Layout& L, int number) {
+  constexpr float FontSize = 8;
+  constexpr float Above = 1280;  // the number's top above the base line; the clef reaches up to 1020
+  DrawTarget& t = L.target();
+  const KeptAttributes kept(t);
+  t.FontTransparent = true;
+  t.ForeColor = Black;
+  const std::string digits = std::to_string(number);
+  PrintAt(t, page::StaffLeft, L.pen.PenY - Above, FontSize, std::u16string(digits.begin(), digits.end()));
 }
 
 }  // namespace ulvo

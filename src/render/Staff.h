@@ -14,4 +14,8 @@ void DrawTimeSignature(Layout& L);
 // The upper and lower number of time stacked on the staff at the pen's slot.
 void DrawTimeNumbers(Layout& L, const TimeSignature& time);
 
+// The number of a line's first bar, small, above the staff at its start
+// and clear above the clef.
+void DrawLineBarNumber(Layout& L, int number);
+
 }  // namespace ulvo

@@ -185,6 +185,23 @@ int WalkCharacter(Layout& L, int i) {
   return i;
 }
 
+// The measure layout: the number of its first bar over every line but the
+// first, as ink of that line's system.
+void DrawLineBarNumbers(Layout& L) {
+  const std::vector<int>& bars = L.walk.Plan.LineBars;
+  const Pen pen = L.pen;
+  const std::size_t lines = std::min(bars.size(), L.walk.Systems.size());
+  for (std::size_t k = 1; k < lines; ++k) {
+    if (bars[k] <= 0) continue;
+    const SystemPlace& system = L.walk.Systems[k];
+    L.pen = {page::SystemStartX, system.BaseLine, system.Page};
+    L.target().SetPage(system.Page);
+    DrawLineBarNumber(L, bars[k]);
+  }
+  L.pen = pen;
+  L.target().SetPage(pen.Page);
+}
+
 // A "[" whose text was never closed: all that follows it, beside the bracket.
 void PrintUnclosedBracketText(Layout& L) {
   DrawTarget& t = L.target();
@@ -230,6 +247,7 @@ void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const
     PlaceCaretIfAt(L, i);
   }
 
+  DrawLineBarNumbers(L);
   recorder.FollowNone();  // the page numbers belong to no system
   DrawPageNumbers(L, L.pen.Page);
   recorder.Follow(L.pen);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "beams/BeamGroup.h"
+#include "music/BeatGroups.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
-#include "music/UsulTable.h"
 #include "render/PageGeometry.h"
 #include "score/TokenSteps.h"
 #include "walk/Lyrics.h"
@@ -30,6 +29,12 @@ constexpr float RoomAfterDot = 180;  // from the last dot to whatever follows
 constexpr float BarLineReach = 60;   // a bar line's ink right of its place: at a line's end it meets the staff's end
 constexpr float MostStretch = 8;     // a line that cannot be filled stops at this
 constexpr float LeastFill = 0.6f;    // a line ended at a bar line before a bar wider than a line holds this much
+// A time signature's numbers reach 150 right of their slot (two digits,
+// centred between two slots, 290): a change of it takes this much before
+// the next note, and the opening one pushes the first line's notes on, so
+// that a staff space at least stands between them.
+constexpr float MeterRoom = 300;
+float OpeningTimeRoom(const TimeSignature& time) { return time.Beats > 9 || time.BeatUnit > 9 ? 180 : 60; }
 
 // How good a line break after a slot is.
 enum Rank : int { NoBreak = -1, AnySlot = 0, AfterNote = 1, AtPulse = 2, AtBeat = 3, AtBar = 4 };
@@ -83,7 +88,7 @@ std::vector<Spring> SlotsOf(std::u16string_view text) {
     const int from = p;
     BirAdimSaga(text, p);
     if (OpensBracketText(text, from)) {
-      for (int k = MarkSlotsEndingAt(text, p); k > 0; --k) springs.push_back({p, Kind::Meter});
+      for (int k = MarkSlotsEndingAt(text, p); k > 0; --k) springs.push_back({p, Kind::Meter, k == 1 ? MeterRoom : LeastRoom});
       continue;
     }
     const char16_t c = CharAt(text, p);
@@ -114,27 +119,53 @@ struct Beats {
 };
 
 Beats BeatsOf(const music::Measure& m) {
-  const int beats = m.time.Beats;
   Beats out;
   if (m.time.BeatUnit > 0) out.pulse = std::max(4 * music::TicksPerQuarter / m.time.BeatUnit, 1);
-  std::vector<int> groups;
-  if (const music::UsulEntry* usul = music::FindUsul(m.usul)) {
-    groups = music::UsulGrouping(*usul);
-    if (std::accumulate(groups.begin(), groups.end(), 0) != beats) groups.clear();
-  }
-  if (groups.empty()) {
-    const bool compound = beats > 3 && beats % 3 == 0 && m.time.BeatUnit >= 8;
-    groups.assign(static_cast<std::size_t>(std::max(compound ? beats / 3 : beats, 1)), compound ? 3 : 1);
-  }
   int at = 0;
-  for (int g : groups) out.ends.push_back(at += g * out.pulse);
+  for (int g : music::BeatGrouping(m)) out.ends.push_back(at += g * out.pulse);
   return out;
 }
 
+// The first text position of the note that starts at `first`: its
+// accidentals and grace notes come before it, and a "(" that opens on it.
+int NoteStart(std::u16string_view text, int first) {
+  int p = first;
+  while (true) {
+    if (IsAccidental(CharAt(text, p - 1)) || CharAt(text, p - 1) == GroupOpen) {
+      --p;
+    } else if (IsPitchLetter(CharAt(text, p - 1)) && CharAt(text, p - 2) == u'0') {
+      p -= 2;
+    } else {
+      return p;
+    }
+  }
+}
+
+// Where a note or rest begins a new beam beat of its bar: its onset lies in
+// another beat than the one before it. The notes of a triplet after its
+// first are joined by the text.
+void MarkBeatStarts(std::u16string_view text, const music::Music& m, const music::Measure& bar, int written,
+                    std::vector<bool>& starts) {
+  const std::vector<int> ends = music::BeamBeatEnds(bar);
+  const auto beatOf = [&](int ticks) {
+    return static_cast<int>(std::upper_bound(ends.begin(), ends.end(), ticks) - ends.begin());
+  };
+  int before = -1;
+  for (int e = bar.firstEvent; e <= bar.lastEvent; ++e) {
+    const music::Event& ev = m.events[static_cast<std::size_t>(e)];
+    if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
+    const int beat = beatOf(written);
+    if (before >= 0 && beat != before && !(ev.triplet && !ev.groupFirst))
+      starts[static_cast<std::size_t>(NoteStart(text, ev.first))] = true;
+    before = beat;
+    written += ev.duration;
+  }
+}
+
 // The room of every note and rest by its value (dots and triplets counted),
-// and which of them end a beat of their bar.
-void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
-  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+// and which of them end a beat of their bar; where the beam beats begin.
+void GiveRoom(const Document& doc, const music::Music& m, const std::vector<music::Measure>& bars,
+              std::vector<Spring>& springs, std::vector<bool>& beatStarts) {
   std::vector<int> eventAt(static_cast<std::size_t>(doc.Length()) + 2, -1);
   std::vector<Rank> ends(m.events.size(), AfterNote);
   for (std::size_t e = 0; e < m.events.size(); ++e) {
@@ -142,10 +173,11 @@ void GiveRoom(const Document& doc, std::vector<Spring>& springs) {
     if (ev.kind == music::EventKind::Note || ev.kind == music::EventKind::Rest)
       eventAt[static_cast<std::size_t>(ev.first + 1)] = static_cast<int>(e);
   }
-  for (const music::Measure& bar : music::Measures(m, doc.TimeSignature, doc.Extension.Usul)) {
+  for (const music::Measure& bar : bars) {
     const Beats beats = BeatsOf(bar);
     // A short first bar (a pickup) ends where a whole one ends.
     int written = bar.number == 1 ? std::max(0, music::BarTicks(bar.time) - bar.held) : 0;
+    MarkBeatStarts(doc.ScoreText, m, bar, written, beatStarts);
     for (int e = bar.firstEvent; e <= bar.lastEvent; ++e) {
       const music::Event& ev = m.events[static_cast<std::size_t>(e)];
       if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
@@ -209,7 +241,8 @@ void MakeRoomForSyllables(const Document& doc, std::vector<Spring>& springs) {
 
 // Whether the text position lies inside a beam group (its last character
 // aside), as the beam pass finds the groups from the left margin.
-std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<Spring>& springs) {
+std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<Spring>& springs,
+                                   const std::vector<bool>& beatStarts) {
   std::vector<bool> inside(text.size() + 2, false);
   int groupEnd = 0;
   for (const Spring& s : springs) {
@@ -218,7 +251,7 @@ std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<S
     if (!IsPitchLetter(CharAt(text, p)) || p <= groupEnd || !IsDurationDigit(digit) || digit == u'0' ||
         digit == u'4' || digit == u'2' || digit == u'1')
       continue;
-    const FoundGroup found = FindBeamGroup(text, p - 1, page::SystemStartX);
+    const FoundGroup found = FindBeamGroup(text, p - 1, page::SystemStartX, &beatStarts);
     if (found.group.BeamLast == 0) continue;
     groupEnd = found.last;
     for (int k = p; k < found.last; ++k) inside[static_cast<std::size_t>(k)] = true;
@@ -226,8 +259,8 @@ std::vector<bool> InsideBeamGroups(std::u16string_view text, const std::vector<S
   return inside;
 }
 
-void RankBreaks(std::u16string_view text, std::vector<Spring>& springs) {
-  const std::vector<bool> inBeams = InsideBeamGroups(text, springs);
+void RankBreaks(std::u16string_view text, std::vector<Spring>& springs, const std::vector<bool>& beatStarts) {
+  const std::vector<bool> inBeams = InsideBeamGroups(text, springs, beatStarts);
   for (std::size_t i = 0; i < springs.size(); ++i) {
     Spring& s = springs[i];
     const Spring* next = i + 1 < springs.size() ? &springs[i + 1] : nullptr;
@@ -281,6 +314,13 @@ std::vector<bool> InWideBars(const std::vector<Spring>& springs, float room) {
   return wide;
 }
 
+// The number of the bar a text position lies in (or, between bars, the
+// next one begins); 0 past the last.
+int BarAt(const std::vector<music::Measure>& bars, int position) {
+  const auto bar = std::find_if(bars.begin(), bars.end(), [&](const music::Measure& b) { return b.last >= position; });
+  return bar != bars.end() ? bar->number : 0;
+}
+
 }  // namespace
 
 SlotPlan PlanMeasureLayout(const Document& doc) {
@@ -289,9 +329,12 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   const std::u16string_view text = doc.ScoreText;
   std::vector<Spring> springs = SlotsOf(text);
   if (springs.empty()) return plan;
-  GiveRoom(doc, springs);
+  plan.BeatStarts.assign(text.size() + 2, false);
+  const music::Music music = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  const std::vector<music::Measure> bars = music::Measures(music, doc.TimeSignature, doc.Extension.Usul);
+  GiveRoom(doc, music, bars, springs, plan.BeatStarts);
   MakeRoomForSyllables(doc, springs);
-  RankBreaks(text, springs);
+  RankBreaks(text, springs, plan.BeatStarts);
 
   // After a break there must be a note or rest: a last bar line never
   // stands alone.
@@ -299,12 +342,14 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   for (std::size_t k = springs.size() - 1; k > 0; --k)
     timedAfter[k - 1] = timedAfter[k] || springs[k].kind == Kind::Timed;
 
-  const float left = page::FirstSlotX(doc.KeySignature.Count());
-  const float room = page::StaffRight - left;
+  const float lineStart = page::FirstSlotX(doc.KeySignature.Count());
   const std::size_t count = springs.size();
-  const std::vector<bool> wide = InWideBars(springs, room);
+  const std::vector<bool> wide = InWideBars(springs, page::StaffRight - lineStart);
   std::size_t from = 0;
   while (from < count) {
+    // The first line leaves the opening time signature clear of its note.
+    const float lineLeft = lineStart + (plan.Lines == 0 ? OpeningTimeRoom(doc.TimeSignature) : 0);
+    const float room = page::StaffRight - lineLeft;
     // The furthest slot that still fits at natural room; the last bar line
     // up to it, and the best break inside a bar wider than a line (the last
     // of the highest rank).
@@ -355,7 +400,8 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
     const bool last = fits == count - 1;
     const std::size_t to = last ? fits : (best < count ? best : fits);
     const float stretch = last ? 1.0f : StretchToFill(springs, from, to, room);
-    float x = left;
+    plan.LineBars.push_back(BarAt(bars, springs[from].index));
+    float x = lineLeft;
     for (std::size_t k = from; k <= to; ++k) {
       plan.Slots.push_back({std::round(x), plan.Lines, springs[k].index});
       x += springs[k].Width(stretch);

@@ -17,6 +17,7 @@
 #include "edit/Editor.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
+#include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
 #include "score/TokenSteps.h"
 #include "support/TestPage.h"
@@ -286,6 +287,331 @@ TEST(MeasureLayout, RandomScoresKeepEveryRule) {
     const Document doc = RandomScore(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
     CheckMeasured(doc);
+  }
+}
+
+// The beamed groups as the walk left them: a group's first duration digit
+// holds its number of notes (times the stem direction), a lone flagged
+// note 1. Each group as the indices of its notes among the score's events.
+std::vector<std::vector<std::size_t>> BeamGroupsOf(const music::Music& m, const WalkState& walk) {
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t e = 0; e < m.events.size(); ++e) {
+    const music::Event& ev = m.events[e];
+    if (ev.kind != music::EventKind::Note || ev.grace || !IsIn(ev.digit, u"8756")) continue;
+    const int count = std::abs(walk.Stem(ev.first));
+    if (count == 0) continue;
+    std::vector<std::size_t> group;
+    for (std::size_t k = e; k < m.events.size() && static_cast<int>(group.size()) < count; ++k)
+      if (m.events[k].kind == music::EventKind::Note && !m.events[k].grace) group.push_back(k);
+    groups.push_back(group);
+  }
+  return groups;
+}
+
+// Per event: the beat of its bar its onset lies in, for beats ending at the
+// given ticks of every bar.
+std::vector<int> BeatOfEvents(const music::Music& m, const std::vector<int>& beatEnds) {
+  std::vector<int> beat(m.events.size(), -1);
+  int ticks = 0, bar = 0;
+  for (std::size_t e = 0; e < m.events.size(); ++e) {
+    const music::Event& ev = m.events[e];
+    if (ev.kind == music::EventKind::Bar) ticks = 0, ++bar;
+    if ((ev.kind != music::EventKind::Note && ev.kind != music::EventKind::Rest) || ev.grace) continue;
+    const auto within = std::upper_bound(beatEnds.begin(), beatEnds.end(), ticks) - beatEnds.begin();
+    beat[e] = bar * 1000 + static_cast<int>(within);
+    ticks += ev.duration;
+  }
+  return beat;
+}
+
+// No beam joins two notes of different beats, unless the later one goes on
+// a triplet: the text joins those.
+void CheckBeamsKeepToBeats(const Document& doc, const std::vector<int>& beatEnds) {
+  const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+  const std::vector<int> beat = BeatOfEvents(m, beatEnds);
+  for (const std::vector<std::size_t>& group : BeamGroupsOf(m, OnPaper(doc).walk)) {
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      const music::Event& b = m.events[group[k]];
+      SCOPED_TRACE("beam to position " + std::to_string(b.first));
+      if (b.triplet && !b.groupFirst) continue;
+      EXPECT_EQ(beat[group[k - 1]], beat[group[k]]);
+      // A beam break typed between them would have ended the group.
+      const std::u16string_view between =
+          std::u16string_view(doc.ScoreText).substr(static_cast<std::size_t>(m.events[group[k - 1]].last),
+                                                    static_cast<std::size_t>(b.first - m.events[group[k - 1]].last));
+      EXPECT_EQ(between.find(BeamBreak), std::u16string_view::npos);
+    }
+  }
+}
+
+std::vector<int> EveryBeat(int beats, int unit) {
+  std::vector<int> ends;
+  for (int k = 1; k <= beats; ++k) ends.push_back(k * 4 * music::TicksPerQuarter / unit);
+  return ends;
+}
+std::vector<int> InEighths(std::vector<int> ends) {
+  for (int& e : ends) e *= music::TicksPerQuarter / 2;
+  return ends;
+}
+
+TEST(MeasureLayout, BeamsGroupByTheBeatsOfTheUsulOrTheTimeSignature) {
+  const struct {
+    const char* name;
+    std::u16string text;
+    std::pair<TimeSignature, std::u16string> meter;  // and usul
+    std::vector<int> sizes;  // notes of each beam group in order, 1 a flagged note
+    std::vector<int> beatEnds;
+  } cases[] = {
+      {"4/4 by the quarter", u"8S8L8T8d8r8m8f8s/", {{4, 4}, {}}, {2, 2, 2, 2}, EveryBeat(4, 4)},
+      {"2/4 sixteenths by the quarter", u"7S7L7T7d7r7m7f7s/", {{2, 4}, {}}, {4, 4}, EveryBeat(2, 4)},
+      {"6/8 by the dotted quarter", u"8S8L8T8d8r8m/", {{6, 8}, {}}, {3, 3}, InEighths({3, 6})},
+      {"yürüksemai 3+3", u"8S8L8T8d8r8m/", {{6, 8}, u"Yürüksemai"}, {3, 3}, InEighths({3, 6})},
+      {"12/8 in four threes", Repeat(u"8S", 12) + u"/", {{12, 8}, {}}, {3, 3, 3, 3}, InEighths({3, 6, 9, 12})},
+      {"aksak 2+2+2+3", u"8S8L8T8d8r8m8f8s8l/", {{9, 8}, u"Aksak"}, {2, 2, 2, 3}, InEighths({2, 4, 6, 9})},
+      {"evfer 2+2+3+2", u"8S8L8T8d8r8m8f8s8l/", {{9, 8}, u"Evfer"}, {2, 2, 3, 2}, InEighths({2, 4, 7, 9})},
+      {"aksaksemai 3+2+2+3", Repeat(u"8S", 10) + u"/", {{10, 8}, u"Aksaksemai"}, {3, 2, 2, 3},
+       InEighths({3, 5, 7, 10})},
+      {"7/8 without an usul 2+2+3", u"8S8L8T8d8r8m8f/", {{7, 8}, {}}, {2, 2, 3}, InEighths({2, 4, 7})},
+      {"5/8 without an usul 2+3", u"8S8L8T8d8r/", {{5, 8}, {}}, {2, 3}, InEighths({2, 5})},
+      {"ağıraksak 9/4 by the quarter within its groups", Repeat(u"8S8L", 9) + u"/", {{9, 4}, u"Ağıraksak"},
+       std::vector<int>(9, 2), EveryBeat(9, 4)},
+      {"a typed beam break still breaks a beat", u"8S'8L7T7d8r/", {{2, 4}, {}}, {1, 1, 3}, EveryBeat(2, 4)},
+      {"a dotted pair is one beat", u"8S.7L8T8d/", {{2, 4}, {}}, {2, 2}, EveryBeat(2, 4)},
+      {"a note across the beat stands alone", u"8S4L8T/", {{2, 4}, {}}, {1, 1}, EveryBeat(2, 4)},
+      {"an accidental and a grace note go with the beat they begin", u"8S8L#0r8T8d/", {{2, 4}, {}}, {2, 2},
+       EveryBeat(2, 4)},
+      {"a slur opened on a beat's first note", u"8S8L(8T8d)/", {{2, 4}, {}}, {2, 2}, EveryBeat(2, 4)},
+      {"a triplet across the beat is joined by the text", u"8S(8L8T8d38r/", {{2, 4}, {}}, {4, 1}, EveryBeat(2, 4)},
+      {"a pickup bar counts from its end", u"8S8L8T/8d8r8m8f/", {{2, 4}, {}}, {1, 2, 2, 2}, EveryBeat(2, 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = Measured(c.text, c.meter.first, c.meter.second);
+    const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+    std::vector<int> sizes;
+    for (const auto& group : BeamGroupsOf(m, OnPaper(doc).walk)) sizes.push_back(static_cast<int>(group.size()));
+    EXPECT_EQ(sizes, c.sizes);
+    if (c.name != std::string("a pickup bar counts from its end")) CheckBeamsKeepToBeats(doc, c.beatEnds);
+  }
+  // The slot layout keeps its groups: a run of flagged notes up to six.
+  Document slots = Measured(u"8S8L8T8d8r8m8f8s/");
+  slots.Extension.MeasureLayout = false;
+  const music::Music m = music::ReadMusic(slots.ScoreText, slots.KeySignature, {}, {});
+  EXPECT_EQ(BeamGroupsOf(m, OnPaper(slots).walk).front().size(), 6u);
+}
+
+TEST(MeasureLayout, RandomScoresWithoutBeamBreaksBeamByTheBeat) {
+  const std::map<std::u16string, std::vector<int>> usulBeats = {
+      {u"Aksak", InEighths({2, 4, 6, 9})}, {u"Yürüksemai", InEighths({3, 6})}, {u"Aksaksemai", InEighths({3, 5, 7, 10})}};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    Document doc = RandomScore(seed);
+    std::erase(doc.ScoreText, BeamBreak);
+    doc.UpdateLineSlots();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
+    const auto known = usulBeats.find(doc.Extension.Usul);
+    CheckBeamsKeepToBeats(doc, known != usulBeats.end() ? known->second
+                                                        : EveryBeat(doc.TimeSignature.Beats, doc.TimeSignature.BeatUnit));
+    CheckMeasured(doc);
+  }
+}
+
+// A beam on paper and the stems that end on it.
+struct DrawnBeam {
+  float dx = 0, dy = 0;
+  std::vector<float> stems;  // lengths
+};
+std::vector<DrawnBeam> FullBeams(const PageLayout& page) {
+  const PenWidths paper = PenWidths::Printer();
+  std::vector<DrawnBeam> beams;
+  for (const PaintItem& b : page.items) {
+    if (b.kind != PaintItem::Kind::Line || b.attributes.drawWidth != paper.BeamWidth || b.x1 == b.x2) continue;
+    DrawnBeam beam{b.x2 - b.x1, b.y2 - b.y1, {}};
+    for (const PaintItem& s : page.items) {
+      if (s.kind != PaintItem::Kind::Line || s.x1 != s.x2 || s.attributes.drawWidth != paper.NoteWidth) continue;
+      for (const auto& [x, y] : {std::pair{b.x1, b.y1}, std::pair{b.x2, b.y2}})
+        if (std::fabs(s.x1 - x) < 1 && (std::fabs(s.y1 - y) < 1 || std::fabs(s.y2 - y) < 1))
+          beam.stems.push_back(std::fabs(s.y2 - s.y1));
+    }
+    if (beam.stems.size() == 2) beams.push_back(beam);  // a full beam, not a partial one
+  }
+  return beams;
+}
+
+TEST(MeasureLayout, BeamsRiseAtMostAStaffSpaceAndKeepTheirStems) {
+  constexpr float StaffSpace = 120;
+  const struct {
+    const char* name;
+    std::u16string beat;
+    TimeSignature time;
+    float rise;  // < 0: any up to a staff space
+  } cases[] = {
+      {"a two-note leap up", u"8D8s", {2, 4}, StaffSpace},
+      {"a two-note leap down", u"8s8D", {2, 4}, StaffSpace},
+      {"the widest leap", u"8Q8x", {2, 4}, StaffSpace},
+      {"sixteenths leaping", u"7D7s7D7s", {2, 4}, -1},
+      {"a step", u"8S8L", {2, 4}, 60},
+      {"equal notes lie flat", u"8S8S", {2, 4}, 0},
+      {"a leap of three in 6/8", u"8D8m8D", {6, 8}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool fixedSlope : {false, true}) {
+      LayoutOptions paper;
+      paper.Medium = Medium::Paper;
+      paper.BeamSlopeFixed = fixedSlope;
+      const PageLayout page = LayOut(Measured(Repeat(c.beat, 2) + u"/", c.time), paper);
+      const std::vector<DrawnBeam> beams = FullBeams(page);
+      ASSERT_FALSE(beams.empty());
+      for (const DrawnBeam& b : beams) {
+        EXPECT_LE(std::fabs(b.dy), StaffSpace + 0.5f) << b.dx;
+        if (c.rise >= 0 && !fixedSlope) {
+          EXPECT_NEAR(std::fabs(b.dy), c.rise, 0.5f);
+        }
+        // Every stem at least three staff spaces: no head runs into its beam.
+        for (const float stem : b.stems) EXPECT_GE(stem, 3 * StaffSpace);
+      }
+    }
+  }
+}
+
+// The box an ink item covers on its page (an arc: its whole circle across,
+// its curve up and down; a text: its advance and its font's height).
+struct Box {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  int page = 1;
+  bool Meets(const Box& o) const {
+    return page == o.page && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+Box InkBox(const PageLayout& laid, const PaintItem& item) {
+  const InkExtent e = ExtentOf(item);
+  Box b{std::min(item.x1, item.x2), e.top, std::max(item.x1, item.x2), e.bottom, item.page};
+  if (item.kind == PaintItem::Kind::Circle) {
+    b.left = item.x1 - item.radius;
+    b.right = item.x1 + item.radius;
+  } else if (item.kind == PaintItem::Kind::Arc) {
+    // The curve itself: its ends, and its left or right end where it passes.
+    const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+    const double from = item.start, to = item.start + ArcSpan(item.start, item.end);
+    constexpr double Turn = 2 * 3.14159265358979323846;
+    const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
+    const double high = passes(0) ? 1 : std::max(std::cos(from), std::cos(to));
+    const double low = passes(Turn / 2) ? -1 : std::min(std::cos(from), std::cos(to));
+    b.left = static_cast<float>(item.x1 + axes.a * low);
+    b.right = static_cast<float>(item.x1 + axes.a * high);
+  } else if (item.kind == PaintItem::Kind::Text) {
+    b.left = item.attributes.currentX;
+    b.right = b.left + font::TextWidth(laid.texts[static_cast<std::size_t>(item.text)], item.attributes.fontSize);
+  }
+  return b;
+}
+// The boxes of every text of the page whose text satisfies `which`, and of
+// all other ink.
+struct InkBoxes {
+  std::vector<std::pair<std::u16string, Box>> texts;
+  std::vector<Box> others;
+};
+template <typename Which>
+InkBoxes SplitInk(const PageLayout& laid, Which which) {
+  InkBoxes out;
+  for (const PaintItem& item : laid.items) {
+    if (!IsInk(item)) continue;
+    const Box box = InkBox(laid, item);
+    if (item.kind == PaintItem::Kind::Text && which(laid.texts[static_cast<std::size_t>(item.text)], item))
+      out.texts.push_back({laid.texts[static_cast<std::size_t>(item.text)], box});
+    else
+      out.others.push_back(box);
+  }
+  return out;
+}
+
+TEST(MeasureLayout, EveryLineButTheFirstShowsTheNumberOfItsFirstBar) {
+  std::vector<Document> scores = {
+      Measured(Repeat(u"4S4L4T4d/", 30) + u"!"),
+      Measured(Repeat(u"8S8L#8T8d8r8d4.T/", 20) + u"!", {9, 8}, u"Aksak"),
+      Measured(Repeat(u"7S7L7T7d", 24) + u"/" + Repeat(u"4S4L4T/", 6) + u"!", {24, 4}),  // a line begins inside a bar
+  };
+  for (unsigned seed = 1; seed <= 20; ++seed) scores.push_back(RandomScore(seed));
+  for (const Document& doc : scores) {
+    SCOPED_TRACE(std::string(doc.ScoreText.begin(), doc.ScoreText.end()));
+    const PageLayout laid = OnPaper(doc);
+    const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
+    const std::vector<music::Measure> bars = music::Measures(m, doc.TimeSignature, doc.Extension.Usul);
+    const InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+      return item.attributes.currentX == page::StaffLeft && item.attributes.fontSize < page::BracketFontSize;
+    });
+    const std::vector<Placed> slots = SlotTokens(doc, laid);
+    for (std::size_t k = 0; k < laid.walk.Systems.size(); ++k) {
+      SCOPED_TRACE("system " + std::to_string(k));
+      const SystemPlace& system = laid.walk.Systems[k];
+      std::vector<std::u16string> numbers;
+      for (const auto& [text, box] : ink.texts)
+        if (box.page == system.Page && box.bottom < system.BaseLine - 900 && box.top > system.BaseLine - 1800) {
+          numbers.push_back(text);
+          // Clear of every other ink: the clef below it, marks beside it.
+          for (const Box& other : ink.others) EXPECT_FALSE(box.Meets(other)) << other.left << " " << other.top;
+        }
+      if (k == 0) {
+        EXPECT_TRUE(numbers.empty());
+        continue;
+      }
+      const auto first = std::find_if(slots.begin(), slots.end(), [&](const Placed& p) { return p.system == static_cast<int>(k); });
+      ASSERT_NE(first, slots.end());
+      const auto bar = std::find_if(bars.begin(), bars.end(), [&](const music::Measure& b) { return b.last >= first->end; });
+      ASSERT_NE(bar, bars.end());
+      const std::string want = std::to_string(bar->number);
+      EXPECT_EQ(numbers, std::vector<std::u16string>{std::u16string(want.begin(), want.end())});
+    }
+  }
+}
+
+TEST(MeasureLayout, ATimeSignatureStandsClearOfTheKeyBeforeItAndTheNoteAfterIt) {
+  constexpr float Clear = 60;  // half a staff space at least on either side
+  const std::u16string change = u"[\u00a710/8\"]" + Repeat(u"8S", 10) + u"/[\u00a73/4\"]4S4L4T/";
+  const struct {
+    const char* name;
+    std::u16string text;
+    TimeSignature time;
+    int keyEntries;
+  } cases[] = {
+      {"4/4", u"4S4L4T4d/!", {4, 4}, 0},
+      {"9/8 before a sharp", u"#8S8L8T8d8r8m8f8s8l/!", {9, 8}, 2},
+      {"10/8 before a high note", u"8x8L8T8d8r8m8f8s8l8S/!", {10, 8}, 2},
+      {"10/8 after four accidentals", u"#8S8L8T8d8r8m8f8s8l8S/!", {10, 8}, 4},
+      {"12/8 before a low note", u"8Q8L8T8d8r8m8f8s8l8S8S8S/!", {12, 8}, 1},
+      {"3/16", u"7S7L7T/!", {3, 16}, 0},
+      {"changes to 10/8 and 3/4, mid-line and at lines' starts", Repeat(change, 6) + u"!", {4, 4}, 2},
+      {"changes with accidentals after them", Repeat(u"[\u00a77/8\"]#8S8L8T8d8r8m8f/[\u00a712/8\"]b" + Repeat(u"8x", 12) + u"/", 5) + u"!",
+       {4, 4}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc = Measured(c.text, c.time);
+    doc.KeySignature.Last = static_cast<int16_t>(c.keyEntries - 1);
+    for (int k = 0; k < c.keyEntries; ++k) {
+      doc.KeySignature.Accidental[static_cast<std::size_t>(k)] = k % 2 == 0 ? 8 : 3;
+      doc.KeySignature.Pitch[static_cast<std::size_t>(k)] = static_cast<int16_t>(11 + k);
+    }
+    doc.UpdateLineSlots();
+    CheckMeasured(doc);
+    const PageLayout laid = OnPaper(doc);
+    InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+      return item.attributes.fontSize == page::TimeFontSize;
+    });
+    // The staff lines run under everything.
+    std::erase_if(ink.others, [](const Box& b) { return b.top == b.bottom && b.left == page::StaffLeft; });
+    ASSERT_FALSE(ink.texts.empty());
+    for (auto& [text, box] : ink.texts) {
+      const std::size_t digits = text.find_first_not_of(u' ');
+      box.left += font::TextWidth(std::u16string_view(text).substr(0, digits), page::TimeFontSize);
+      Box wider = box;
+      wider.left -= Clear;
+      wider.right += Clear;
+      for (const Box& other : ink.others)
+        EXPECT_FALSE(wider.Meets(other)) << std::string(text.begin(), text.end()) << " at " << box.left << "-"
+                                         << box.right << ", " << box.top << " meets " << other.left << "-"
+                                         << other.right << ", " << other.top << "-" << other.bottom;
+    }
   }
 }
 
