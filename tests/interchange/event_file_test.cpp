@@ -74,6 +74,23 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
   }
 }
 
+// A note name that sounds two ways in one piece (Si b1 and b2, Fa #3 and #4,
+// Mi b3 with the key's b4): each value its own glyph, each glyph one Koma
+// entry, so every note plays its komas; the key's value keeps the key's glyph.
+TEST(EventFile, EachValueOfANoteNameGetsItsOwnGlyph) {
+  const std::string key = "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\r\n" +
+                          Row("50", "", "", "", "Hüzzam", "B4b2/E5b4") + Row("51", "", "4", "4", "Sofyan");
+  const std::string rows = Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4") + Row("9", "Si4b2", "1", "4") +
+                           Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#4", "1", "4") +
+                           Row("9", "Mi5b3", "1", "4") + Row("9", "Mi5b4", "1", "4");
+  const ScoreReading read = Import(key + rows, ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "b4T4T-4T#4f/#4f*4f-4mb4m!");
+  EXPECT_EQ(U16ToUtf8(read.file.Extension.Koma), "-T:-2 bT:-1 #F:+3 *F:+4 -M:-3");
+  EXPECT_TRUE(read.report.empty());
+  EXPECT_EQ(SoundedKomas(DocumentOf(read.file)),
+            (std::vector<int>{48, 48, 47, 78, 78, 79, 68, 67}));
+}
+
 TEST(EventFile, HeaderRowsAndVersesGoToTheBlock) {
   const std::string rows = Row("57", "", "", "", "Şarkı") + Row("58", "", "", "", "Hacı Arif Bey") +
                            Row("59", "", "", "", "Ziver Paşa") + Row("60", "", "", "", "Aldanma Dünyanın") +
