@@ -90,30 +90,32 @@ struct Token {
 };
 
 // The glyph each value of a note name takes when the source names none:
-// every value of the piece its own glyph, so that one Koma entry a glyph
-// holds them all.
+// every value the piece's notes sound its own glyph, so that one Koma entry a
+// glyph holds them all.
 class GlyphChoice {
  public:
-  // A value met on a note name; the key's first, then the notes'.
-  void Meet(int noteName, int komas, bool key) {
+  // A value a note sounds, or (count 0) one the key gives.
+  void Meet(int noteName, int komas, int count) {
     auto& values = met_[static_cast<std::size_t>(noteName)];
     auto it = std::find_if(values.begin(), values.end(), [&](const Met& m) { return m.komas == komas; });
-    if (it == values.end()) it = values.insert(values.end(), Met{komas, 0, key});
-    ++it->count;
-    it->key = it->key || key;
+    if (it == values.end()) it = values.insert(values.end(), Met{komas, 0});
+    it->count += count;
   }
 
-  // Each note name's values from the key's and the most frequent down take
-  // the glyph nearest them that no other value of the name holds yet; a
-  // value without a free glyph within Koma's reach keeps its nearest.
+  // Each note name's values from the most frequent down take the glyph
+  // nearest them that no other value of the name holds yet; a value without
+  // a free glyph keeps its nearest. A value of the key that no note sounds
+  // shows the glyph of the name's most frequent value.
   void Choose() {
     for (std::size_t name = 0; name < met_.size(); ++name) {
       auto values = met_[name];
-      std::stable_sort(values.begin(), values.end(), [](const Met& a, const Met& b) {
-        return a.key != b.key ? a.key : a.count > b.count;
-      });
+      std::stable_sort(values.begin(), values.end(), [](const Met& a, const Met& b) { return a.count > b.count; });
       std::u16string taken = u"=";
       for (const Met& m : values) {
+        if (m.count == 0) {
+          if (!chosen_[name].empty()) keyOnly_[name].emplace_back(m.komas, chosen_[name].front().second);
+          continue;
+        }
         if (m.komas == 0 || m.komas < music::MinKomaValue || m.komas > music::MaxKomaValue) continue;
         // A flat's value takes a flat, a sharp's a sharp, while one is free.
         char16_t best = 0;
@@ -139,19 +141,27 @@ class GlyphChoice {
 
   // The glyph chosen for komas on a note name; 0 when none was.
   char16_t Glyph(int noteName, int komas) const {
-    for (const auto& [value, glyph] : chosen_[static_cast<std::size_t>(noteName)])
-      if (value == komas) return glyph;
+    for (const auto& chosen : {chosen_, keyOnly_})
+      for (const auto& [value, glyph] : chosen[static_cast<std::size_t>(noteName)])
+        if (value == komas) return glyph;
     return 0;
+  }
+
+  // The value chosen for a glyph on a note name, if any was.
+  std::optional<int> Value(int noteName, char16_t glyph) const {
+    for (const auto& [value, chosen] : chosen_[static_cast<std::size_t>(noteName)])
+      if (chosen == glyph) return value;
+    return std::nullopt;
   }
 
  private:
   struct Met {
     int komas = 0;
     int count = 0;
-    bool key = false;
   };
   std::array<std::vector<Met>, 7> met_;
   std::array<std::vector<std::pair<int, char16_t>>, 7> chosen_;
+  std::array<std::vector<std::pair<int, char16_t>>, 7> keyOnly_;
 };
 
 struct KomaVote {
@@ -196,8 +206,10 @@ class Builder {
   }
 
   // The value a glyph in force stands for while the notes are written: the
-  // first value met for it (the key's), else its table value.
+  // one chosen for it, else the first value met for it (the key's), else its
+  // table value.
   int ValueInForce(char16_t glyph, int noteName) const {
+    if (const auto chosen = choice_.Value(noteName, glyph)) return *chosen;
     for (const KomaVote& v : votes_)
       if (v.glyph == glyph && v.noteName == noteName) return v.values.front().first;
     return music::TableValue(glyph);
@@ -208,13 +220,13 @@ class Builder {
     for (const SourceKeyEntry& entry : source_.key) {
       if (entry.glyph != 0) continue;
       const Spelling s = Spell(entry.noteName, entry.octave, entry.komas);
-      choice_.Meet(s.noteName, s.komas, true);
+      choice_.Meet(s.noteName, s.komas, 0);
     }
     for (const SourceItem& item : source_.items) {
       const SourceNote& n = item.note;
       if (item.kind != SourceItem::Kind::Note || n.rest || n.glyph != 0 || n.semitone) continue;
       const Spelling s = Spell(n.noteName, n.octave, n.komas);
-      choice_.Meet(s.noteName, s.komas, false);
+      choice_.Meet(s.noteName, s.komas, 1);
     }
     choice_.Choose();
   }

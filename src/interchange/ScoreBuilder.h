@@ -5,8 +5,8 @@
 // value than its table's becomes a Koma entry (the more frequent value when
 // one glyph on one note name comes with two). A pitch the source gives in
 // komas alone takes the nearest glyph that no other value of its note name
-// holds in the piece (the key's values first, then the most frequent), so
-// that one entry a glyph holds them all. Lengths become a digit with
+// holds in the piece (the most frequent value first), so that one entry a
+// glyph holds them all. Lengths become a digit with
 // dots, or two tied notes; ties, slurs and triplets become groups, which
 // cannot overlap (triplets first, then ties, then slurs). Lyrics become the
 // verse. What the text cannot hold goes to the report.

@@ -75,20 +75,34 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
 }
 
 // A note name that sounds two ways in one piece (Si b1 and b2, Fa #3 and #4,
-// Mi b3 with the key's b4): each value its own glyph, each glyph one Koma
-// entry, so every note plays its komas; the key's value keeps the key's glyph.
+// Mi b3 and b4): the more frequent value keeps the nearest glyph, the other
+// takes the nearest free one on its side, each glyph one Koma entry, so every
+// note plays its komas; the key shows the glyph its value took. A key value
+// no note sounds (Si b2 over notes of Si b1) shows the notes' glyph, and is
+// reported.
 TEST(EventFile, EachValueOfANoteNameGetsItsOwnGlyph) {
-  const std::string key = "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\r\n" +
-                          Row("50", "", "", "", "Hüzzam", "B4b2/E5b4") + Row("51", "", "4", "4", "Sofyan");
-  const std::string rows = Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4") + Row("9", "Si4b2", "1", "4") +
-                           Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#4", "1", "4") +
-                           Row("9", "Mi5b3", "1", "4") + Row("9", "Mi5b4", "1", "4");
-  const ScoreReading read = Import(key + rows, ScoreFormat::EventFile);
-  EXPECT_EQ(U16ToUtf8(read.file.ScoreText), "b4T4T-4T#4f/#4f*4f-4mb4m!");
-  EXPECT_EQ(U16ToUtf8(read.file.Extension.Koma), "-T:-2 bT:-1 #F:+3 *F:+4 -M:-3");
-  EXPECT_TRUE(read.report.empty());
-  EXPECT_EQ(SoundedKomas(DocumentOf(read.file)),
-            (std::vector<int>{48, 48, 47, 78, 78, 79, 68, 67}));
+  auto piece = [](const std::string& key, const std::string& rows) {
+    return "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\r\n" +
+           Row("50", "", "", "", "Hüzzam", key) + Row("51", "", "4", "4", "Sofyan") + rows;
+  };
+  const ScoreReading two = Import(
+      piece("B4b2/E5b4", Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4") + Row("9", "Si4b2", "1", "4") +
+                             Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#4", "1", "4") +
+                             Row("9", "Mi5b3", "1", "4") + Row("9", "Mi5b4", "1", "4")),
+      ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(two.file.ScoreText), "-4T4Tb4T#4f/#4f*4f-4mb4m!");
+  EXPECT_EQ(two.file.KeySignature, Key({{u'b', u'T'}, {u'b', u'm'}}));
+  EXPECT_EQ(U16ToUtf8(two.file.Extension.Koma), "bT:-2 #F:+3 *F:+4 -M:-3");
+  EXPECT_TRUE(two.report.empty());
+  EXPECT_EQ(SoundedKomas(DocumentOf(two.file)), (std::vector<int>{48, 48, 47, 78, 78, 79, 68, 67}));
+
+  const ScoreReading keyOnly =
+      Import(piece("B4b2", Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4")), ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(keyOnly.file.ScoreText), "4T4T!");
+  EXPECT_EQ(keyOnly.file.KeySignature, Key({{u'-', u'T'}}));
+  EXPECT_EQ(U16ToUtf8(keyOnly.file.Extension.Koma), "");
+  EXPECT_EQ(keyOnly.report, std::vector<std::string>{"- Si için -2 koma yerine sık olan -1 koma alındı: ölçü 1."});
+  EXPECT_EQ(SoundedKomas(DocumentOf(keyOnly.file)), (std::vector<int>{48, 48}));
 }
 
 TEST(EventFile, HeaderRowsAndVersesGoToTheBlock) {
