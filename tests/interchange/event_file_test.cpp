@@ -56,14 +56,15 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
       {"a change of usul in the middle of a bar",
        Row("9", "La4", "1", "4") + Row("51", "", "3", "4", "Semai") + Row("9", "Si4", "3", "4"), "4L/[§3/4 Semai\"]2T.!",
        {"Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı: ölçü 1."}},
-      {"rows Ulvo has no sign for",
+      {"rows Ulvo has no sign for (the folk and print rows, 62 and 63, are read quietly)",
        Row("14", "", "", "", "1212") + Row("9", "La4", "1", "4") + Row("21") + Row(" ", "", "", "", "", ":") +
-           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "H") +
+           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "E") +
+           Row("63", "", "", "", "THM") + Row("71", "", "210", "297") +
            Row("12", "Si4", "1", "4"),
        "4L4T}",  // a repeat sign on a row without its code
        {"Usul vuruşları (kod 14) alınmadı: ölçü 1.", "Süresiz boş satırlar (kod 21) alınmadı: ölçü 1.",
         "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"$\" işaretleri alınmadı: ölçü 1.",
-        "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (62) alınmadı: ölçü 1.",
+        "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (71) alınmadı: ölçü 1.",
         "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 1."}},
   };
   for (const Case& c : cases) {
