@@ -2,9 +2,9 @@
 # Imports the whole makam corpus (SymbTr: folders mu2/, MusicXML/, txt/) in
 # both formats, one `ulvo-cli render` run each, and prints per format: pieces
 # imported, pieces with their title, sung pieces with their lyrics, verses
-# kept, bar-check findings, time per piece, notes at their exact koma (with
-# the ten pieces furthest from it) and the pieces with the most report
-# lines. Not part of the test suite: the corpus stays outside the
+# kept, bar-check findings, time per piece, notes at their exact koma beside
+# the ceiling a perfect import of that format could reach (with the ten
+# pieces furthest from it) and the pieces with the most report lines. Not part of the test suite: the corpus stays outside the
 # repository.
 #
 #   tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]

@@ -3,26 +3,46 @@
 // the two orders are aligned (longest common subsequence of komas) and the
 // notes found at their exact koma counted.
 //
+// Beside that share, the ceiling: the share a perfect import of the same
+// file could reach. The played notes are aligned with the table again, a note
+// matching a row within two komas of it (the same note, whatever its
+// inflection), and an aligned note counts when a Koma entry could give it the
+// table's komas: one value for each glyph on each note name, the most
+// frequent of the piece. A MusicXML file tells its notes apart by the eight
+// glyphs alone (its alters name a glyph, its key a value for each glyph); a
+// .mu2 file gives every note its komas, and the import gives each value of a
+// note name its own glyph. Notes of the table that the file does not hold in
+// its played order (another version of the piece, jumps Ulvo has no sign
+// for) are below both.
+//
 //   corpus_komas SYMBTR_DIR mu2|xml
 //
 // Prints the totals and the ten pieces with the smallest share.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "interchange/MidiFileReader.h"
+#include "interchange/DocumentMusic.h"
 #include "interchange/ScoreFiles.h"
 #include "music/Pitch.h"
+#include "music/PlaybackOrder.h"
 
 using namespace ulvo;
 using namespace ulvo::interchange;
 
 namespace {
+
+// The table counts komas from C-1: C4 is 265.
+constexpr int TableC4 = 5 * music::KomasPerOctave;
+constexpr int Near = 2;
 
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -31,7 +51,7 @@ std::string Bytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-// Koma53 of every sounding note of the table (rests are -1), from C0.
+// Koma53 of every sounding note of the table, above C4.
 std::vector<int> TableKomas(const std::string& text) {
   std::vector<int> komas;
   std::istringstream lines(text);
@@ -45,29 +65,82 @@ std::vector<int> TableKomas(const std::string& text) {
     const int code = std::atoi(columns[1].c_str());
     if (code >= 50 || columns[4].empty()) continue;
     const int koma = std::atoi(columns[4].c_str());
-    if (koma >= 0 && !columns[2].empty()) komas.push_back(koma);
+    if (koma >= 0 && !columns[2].empty()) komas.push_back(koma - TableC4);
   }
   return komas;
 }
 
-// The komas the import plays, from C0 (C4 is 4 octaves above it).
-std::vector<int> PlayedKomas(const ScoreFile& file) {
-  const EncodedScore midi = EncodeScore(DocumentOf(file), ScoreFormat::Midi);
-  std::vector<int> komas;
-  for (const SoundedNote& n : SoundedNotes(ReadMidiFile(midi.bytes)))
-    komas.push_back(static_cast<int>(std::lround((n.Semitones() - 69.0) * music::KomasPerOctave / 12.0)) +
-                    music::A4Koma + 5 * music::KomasPerOctave);
-  return komas;
+// A note as the import plays it: its komas above C4, its letter and the
+// glyph in force.
+struct Played {
+  int koma = 0;
+  char16_t letter = 0;
+  char16_t glyph = 0;
+};
+
+std::vector<Played> PlayedNotes(const ScoreFile& file) {
+  const Document doc = DocumentOf(file);
+  const music::Music music = MusicOf(doc);
+  std::vector<Played> notes;
+  for (const music::PlayedEvent& p : music::PlaybackOrder(music)) {
+    const music::Event& e = music.events[static_cast<std::size_t>(p.event)];
+    if (e.kind != music::EventKind::Note || e.tieStop) continue;
+    notes.push_back({e.koma + doc.Extension.Ahenk, e.letter, e.glyph == u'=' ? char16_t{0} : e.glyph});
+  }
+  return notes;
 }
 
-std::size_t Common(const std::vector<int>& a, const std::vector<int>& b) {
-  std::vector<std::size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
-  for (std::size_t i = 0; i < a.size(); ++i) {
+// The longest common subsequence of a and b, a matching b within `near`
+// komas: its length, and (when pairs is given) the aligned index pairs.
+std::size_t Common(const std::vector<Played>& a, const std::vector<int>& b, int near,
+                   std::vector<std::pair<std::size_t, std::size_t>>* pairs = nullptr) {
+  const std::size_t width = b.size() + 1;
+  if (!pairs) {
+    std::vector<std::size_t> row(width, 0), next(width, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (std::size_t j = 0; j < b.size(); ++j)
+        next[j + 1] = std::abs(a[i].koma - b[j]) <= near ? row[j] + 1 : std::max(row[j + 1], next[j]);
+      std::swap(row, next);
+    }
+    return row[b.size()];
+  }
+  std::vector<uint16_t> table((a.size() + 1) * width, 0);
+  auto at = [&](std::size_t i, std::size_t j) -> uint16_t& { return table[i * width + j]; };
+  for (std::size_t i = 0; i < a.size(); ++i)
     for (std::size_t j = 0; j < b.size(); ++j)
-      next[j + 1] = a[i] == b[j] ? row[j] + 1 : std::max(row[j + 1], next[j]);
-    std::swap(row, next);
+      at(i + 1, j + 1) = std::abs(a[i].koma - b[j]) <= near ? static_cast<uint16_t>(at(i, j) + 1)
+                                                            : std::max(at(i, j + 1), at(i + 1, j));
+  for (std::size_t i = a.size(), j = b.size(); i > 0 && j > 0;) {
+    if (std::abs(a[i - 1].koma - b[j - 1]) <= near && at(i, j) == at(i - 1, j - 1) + 1) {
+      pairs->emplace_back(i - 1, j - 1);
+      --i;
+      --j;
+    } else if (at(i - 1, j) >= at(i, j - 1)) {
+      --i;
+    } else {
+      --j;
+    }
   }
-  return row[b.size()];
+  return pairs->size();
+}
+
+// The notes a perfect import of the file could play at the table's komas.
+std::size_t Ceiling(const std::vector<Played>& played, const std::vector<int>& table) {
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  Common(played, table, Near, &pairs);
+  // For each glyph on each note name, how often the table gives each value.
+  std::map<std::pair<char16_t, int>, std::map<int, std::size_t>> values;
+  for (const auto& [i, j] : pairs) {
+    const Played& n = played[i];
+    ++values[{n.glyph, music::NoteNameOf(n.letter)}][table[j] - music::NaturalPitch(n.letter)];
+  }
+  std::size_t reachable = 0;
+  for (const auto& [glyph, counts] : values) {
+    std::size_t most = 0;
+    for (const auto& [value, count] : counts) most = std::max(most, count);
+    reachable += most;
+  }
+  return reachable;
 }
 
 }  // namespace
@@ -84,20 +157,33 @@ int main(int argc, char** argv) {
   std::vector<std::filesystem::path> pieces;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) pieces.push_back(entry.path());
   std::sort(pieces.begin(), pieces.end());
-  std::size_t total = 0, matched = 0;
-  std::vector<std::pair<double, std::string>> shares;
+  std::size_t total = 0, matched = 0, reachable = 0;
+  struct Share {
+    double share = 0;
+    double ceiling = 0;
+    std::string name;
+    bool operator<(const Share& other) const { return share < other.share; }
+  };
+  std::vector<Share> shares;
   for (const auto& piece : pieces) {
     const std::vector<int> table = TableKomas(Bytes(corpus / "txt" / (piece.stem().string() + ".txt")));
     if (table.empty()) continue;
     const ScoreReading read = ReadScore(Bytes(piece), eventFiles ? ScoreFormat::EventFile : ScoreFormat::MusicXml);
-    const std::size_t common = read.ok ? Common(PlayedKomas(read.file), table) : 0;
+    const std::vector<Played> played = read.ok ? PlayedNotes(read.file) : std::vector<Played>{};
+    const std::size_t common = Common(played, table, 0);
+    const std::size_t ceiling = std::max(common, Ceiling(played, table));
     total += table.size();
     matched += common;
-    shares.emplace_back(static_cast<double>(common) / table.size(), piece.filename().string());
+    reachable += ceiling;
+    shares.push_back({static_cast<double>(common) / table.size(), static_cast<double>(ceiling) / table.size(),
+                      piece.filename().string()});
   }
-  std::printf("notes at their exact koma: %zu of %zu (%.1f %%)\n", matched, total, total ? 100.0 * matched / total : 0);
-  std::sort(shares.begin(), shares.end());
+  auto percent = [](std::size_t part, std::size_t whole) { return whole ? 100.0 * part / whole : 0.0; };
+  std::printf("notes at their exact koma: %zu of %zu (%.1f %%); ceiling %.1f %%\n", matched, total,
+              percent(matched, total), percent(reachable, total));
+  std::stable_sort(shares.begin(), shares.end());
   for (std::size_t k = 0; k < std::min<std::size_t>(10, shares.size()); ++k)
-    std::printf("  %5.1f %%  %s\n", 100 * shares[k].first, shares[k].second.c_str());
+    std::printf("  %5.1f %% (ceiling %5.1f %%)  %s\n", 100 * shares[k].share, 100 * shares[k].ceiling,
+                shares[k].name.c_str());
   return 0;
 }

@@ -77,6 +77,20 @@ Sign SignOf(std::string_view text, std::string& ending) {
   return Sign::None;
 }
 
+// Header rows whose Söz-1 is a text of the block.
+constexpr std::array<std::pair<int, std::u16string ExtensionBlock::*>, 4> TextFields = {{
+    {57, &ExtensionBlock::Form},
+    {58, &ExtensionBlock::Composer},
+    {59, &ExtensionBlock::Lyricist},
+    {60, &ExtensionBlock::Title},
+}};
+// Header rows with nothing Ulvo keeps: whether the piece is a folk song ("E"
+// or "H"), and the accidentals the file's own print uses ("TSM" the
+// Arel-Ezgi glyphs, "THM" the folk music's numbered ones); the pitches are in
+// the note names' komas whatever they say.
+constexpr int FolkCode = 62;
+constexpr int NotationCode = 63;
+
 class Reader {
  public:
   explicit Reader(ImportReport& report) : report_(report) {}
@@ -225,19 +239,15 @@ class Reader {
           }
         }
         return;
-      case 57:
-        score_.block.Form = TextOf(column(Soz1));
-        return;
-      case 58:
-        score_.block.Composer = TextOf(column(Soz1));
-        return;
-      case 59:
-        score_.block.Lyricist = TextOf(column(Soz1));
-        return;
-      case 60:
-        score_.block.Title = TextOf(column(Soz1));
+      case FolkCode:
+      case NotationCode:
         return;
       default:
+        for (const auto& [textCode, field] : TextFields) {
+          if (textCode != code) continue;
+          score_.block.*field = TextOf(column(Soz1));
+          return;
+        }
         report_.Add("Tanınmayan olay kodları (" + std::to_string(code) + ") alınmadı", MeasureNumber());
     }
   }

@@ -14,7 +14,9 @@
 // Header events: 50 makam (Söz-1 the name, Söz-2 the key: entries such as
 // "B4b1" apart by "/" or ","), 51 usul (Söz-1, Pay/Payda the time
 // signature), 52 tempo (Legato% beats a minute of the unit Pay/Payda), 57
-// form, 58 composer, 59 lyricist, 60 title. A 51 or 52 after the first note
+// form, 58 composer, 59 lyricist, 60 title; 62 (folk song or not) and 63
+// (the glyphs of the file's own print) are read and left, as Ulvo spells
+// every pitch from its komas. A 51 or 52 after the first note
 // is a change of usul or tempo: a mark where the next note's bar begins.
 // Rows without a length carry signs in the lyric columns: "(" and ":" a
 // repeat, "(1" … "1)" an ending (")" ends the repeated part before them);

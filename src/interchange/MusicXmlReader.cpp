@@ -54,6 +54,7 @@ struct Alteration {
   char16_t glyph = 0;
   int komas = 0;
   bool semitone = false;
+  bool glyphOnly = false;  // the alter names the glyph alone: it stands for what the key gives it
 };
 
 Alteration NoteAlteration(pugi::xml_node alter, pugi::xml_node accidental) {
@@ -66,7 +67,8 @@ Alteration NoteAlteration(pugi::xml_node alter, pugi::xml_node accidental) {
     // on a sharp or flat, ±0.5 on a quarter sharp or flat.
     const bool onGrid = (a.glyph == u'#' && value == 1) || (a.glyph == u'B' && value == -1) ||
                         (a.glyph == u'+' && value == 0.5) || (a.glyph == u'-' && value == -0.5);
-    a.komas = !hasAlter || onGrid ? music::TableValue(a.glyph) : KomasOfAlter(value);
+    a.glyphOnly = !hasAlter || onGrid;
+    a.komas = a.glyphOnly ? music::TableValue(a.glyph) : KomasOfAlter(value);
     return a;
   }
   a.semitone = std::abs(value) == 1;
@@ -83,6 +85,11 @@ Alteration KeyAlteration(double alter, char16_t glyph) {
   const int table = music::TableValue(glyph);
   const double halves = std::round(AlterOfKomas(table) * 2) / 2;
   if (alter == table || alter == halves || std::abs(alter - AlterOfKomas(table)) < 1e-3) return {glyph, table, false};
+  // Whole komas near the glyph's own value (the makam corpus's keys: -2 on
+  // a quarter flat, +3 on a sharp) count in komas.
+  if (alter == std::trunc(alter) && std::abs(alter) <= music::KomasPerOctave &&
+      NearestGlyph(static_cast<int>(alter), 2) == glyph)
+    return {glyph, static_cast<int>(alter), false};
   return {glyph, KomasOfAlter(alter), false};
 }
 
@@ -341,13 +348,17 @@ class Reader {
     Lyric(note, n, m.number);
   }
 
-  static void Pitch(pugi::xml_node pitch, pugi::xml_node accidental, SourceNote& n) {
+  void Pitch(pugi::xml_node pitch, pugi::xml_node accidental, SourceNote& n) const {
     n.noteName = std::max(0, NoteNameOfStep(pitch.child("step").text().as_string()[0]));
     n.octave = ReachableOctave(Whole(pitch.child("octave").text()));
     const Alteration a = NoteAlteration(pitch.child("alter"), accidental);
     n.glyph = a.glyph;
     n.komas = a.komas;
     n.semitone = a.semitone;
+    // A glyph the key holds on this note name stands for the key's komas.
+    if (a.glyphOnly)
+      for (const SourceKeyEntry& entry : score_.key)
+        if (entry.noteName == n.noteName && entry.glyph == a.glyph) n.komas = entry.komas;
   }
 
   static int Height(const SourceNote& n) {

@@ -89,6 +89,81 @@ struct Token {
   std::size_t index = 0;  // into the written notes, or into the items
 };
 
+// The glyph each value of a note name takes when the source names none:
+// every value the piece's notes sound its own glyph, so that one Koma entry a
+// glyph holds them all.
+class GlyphChoice {
+ public:
+  // A value a note sounds, or (count 0) one the key gives.
+  void Meet(int noteName, int komas, int count) {
+    auto& values = met_[static_cast<std::size_t>(noteName)];
+    auto it = std::find_if(values.begin(), values.end(), [&](const Met& m) { return m.komas == komas; });
+    if (it == values.end()) it = values.insert(values.end(), Met{komas, 0});
+    it->count += count;
+  }
+
+  // Each note name's values from the most frequent down take the glyph
+  // nearest them that no other value of the name holds yet; a value without
+  // a free glyph keeps its nearest. A value of the key that no note sounds
+  // shows the glyph of the name's most frequent value.
+  void Choose() {
+    for (std::size_t name = 0; name < met_.size(); ++name) {
+      auto values = met_[name];
+      std::stable_sort(values.begin(), values.end(), [](const Met& a, const Met& b) { return a.count > b.count; });
+      std::u16string taken = u"=";
+      for (const Met& m : values) {
+        if (m.count == 0) {
+          if (!chosen_[name].empty()) keyOnly_[name].emplace_back(m.komas, chosen_[name].front().second);
+          continue;
+        }
+        if (m.komas == 0 || m.komas < music::MinKomaValue || m.komas > music::MaxKomaValue) continue;
+        // A flat's value takes a flat, a sharp's a sharp, while one is free.
+        char16_t best = 0;
+        int bestDistance = 0;
+        for (const bool sameSide : {true, false}) {
+          for (char16_t glyph : AccidentalSymbols) {
+            const int value = music::TableValue(glyph);
+            const int distance = std::abs(value - m.komas);
+            if (taken.find(glyph) != std::u16string::npos || (sameSide && (value < 0) != (m.komas < 0)) ||
+                (best != 0 && distance >= bestDistance))
+              continue;
+            best = glyph;
+            bestDistance = distance;
+          }
+          if (best != 0) break;
+        }
+        if (best == 0) continue;
+        taken += best;
+        chosen_[name].emplace_back(m.komas, best);
+      }
+    }
+  }
+
+  // The glyph chosen for komas on a note name; 0 when none was.
+  char16_t Glyph(int noteName, int komas) const {
+    for (const auto& chosen : {chosen_, keyOnly_})
+      for (const auto& [value, glyph] : chosen[static_cast<std::size_t>(noteName)])
+        if (value == komas) return glyph;
+    return 0;
+  }
+
+  // The value chosen for a glyph on a note name, if any was.
+  std::optional<int> Value(int noteName, char16_t glyph) const {
+    for (const auto& [value, chosen] : chosen_[static_cast<std::size_t>(noteName)])
+      if (chosen == glyph) return value;
+    return std::nullopt;
+  }
+
+ private:
+  struct Met {
+    int komas = 0;
+    int count = 0;
+  };
+  std::array<std::vector<Met>, 7> met_;
+  std::array<std::vector<std::pair<int, char16_t>>, 7> chosen_;
+  std::array<std::vector<std::pair<int, char16_t>>, 7> keyOnly_;
+};
+
 struct KomaVote {
   char16_t glyph = 0;
   int noteName = 0;
@@ -102,6 +177,7 @@ class Builder {
   ScoreFile Build() {
     ScoreFile file;
     file.TimeSignature = source_.time;
+    ChooseGlyphs();
     file.KeySignature = Key();
     file.Extension = source_.block;
     for (std::u16string* field : {&file.Extension.Title, &file.Extension.Composer, &file.Extension.Lyricist, &file.Extension.Makam,
@@ -130,18 +206,43 @@ class Builder {
   }
 
   // The value a glyph in force stands for while the notes are written: the
-  // first value met for it (the key's), else its table value.
+  // one chosen for it, else the first value met for it (the key's), else its
+  // table value.
   int ValueInForce(char16_t glyph, int noteName) const {
+    if (const auto chosen = choice_.Value(noteName, glyph)) return *chosen;
     for (const KomaVote& v : votes_)
       if (v.glyph == glyph && v.noteName == noteName) return v.values.front().first;
     return music::TableValue(glyph);
+  }
+
+  // The glyphs of the pitches the source gives in komas alone.
+  void ChooseGlyphs() {
+    for (const SourceKeyEntry& entry : source_.key) {
+      if (entry.glyph != 0) continue;
+      const Spelling s = Spell(entry.noteName, entry.octave, entry.komas);
+      choice_.Meet(s.noteName, s.komas, 0);
+    }
+    for (const SourceItem& item : source_.items) {
+      const SourceNote& n = item.note;
+      if (item.kind != SourceItem::Kind::Note || n.rest || n.glyph != 0 || n.semitone) continue;
+      const Spelling s = Spell(n.noteName, n.octave, n.komas);
+      choice_.Meet(s.noteName, s.komas, 1);
+    }
+    choice_.Choose();
+  }
+
+  // A pitch in komas alone with the glyph chosen for it.
+  Spelling Spelled(int noteName, int octave, int komas) const {
+    Spelling s = Spell(noteName, octave, komas);
+    if (const char16_t glyph = choice_.Glyph(s.noteName, s.komas); glyph != 0) s.glyph = glyph;
+    return s;
   }
 
   KeySignature Key() {
     KeySignature key;
     for (const SourceKeyEntry& entry : source_.key) {
       const Spelling s = entry.glyph != 0 ? Spelling{entry.noteName, entry.octave, entry.glyph, entry.komas}
-                                          : Spell(entry.noteName, entry.octave, entry.komas);
+                                          : Spelled(entry.noteName, entry.octave, entry.komas);
       if (key.Last >= 6) {
         report_.Add("Donanımın yedinci girişten sonrakiler alınmadı", "1");
         break;
@@ -172,8 +273,9 @@ class Builder {
       Written w;
       w.item = i;
       if (!n.rest) {
-        w.spelling = n.glyph != 0 ? Spelling{n.noteName, n.octave, n.glyph, n.komas}
-                                  : Spell(n.noteName, n.octave, n.komas);
+        w.spelling = n.glyph != 0  ? Spelling{n.noteName, n.octave, n.glyph, n.komas}
+                     : n.semitone ? Spell(n.noteName, n.octave, n.komas)
+                                  : Spelled(n.noteName, n.octave, n.komas);
         const Placed placed = PlaceOnStaff(w.spelling.noteName, w.spelling.octave);
         if (placed.folded) report_.Add("Portenin dışındaki notalar oktav kaydırılarak yazıldı", item.measure);
         w.letter = placed.letter;
@@ -433,6 +535,7 @@ class Builder {
   const SourceScore& source_;
   ImportReport& report_;
   std::array<char16_t, 7> keyGlyphs_{};
+  GlyphChoice choice_;
   std::vector<KomaVote> votes_;
   std::vector<Written> written_;
   std::vector<Token> tokens_;

@@ -3,7 +3,10 @@
 // written where the source shows one and wherever the key and the bar would
 // otherwise give the note another glyph; a glyph that stands for another
 // value than its table's becomes a Koma entry (the more frequent value when
-// one glyph on one note name comes with two). Lengths become a digit with
+// one glyph on one note name comes with two). A pitch the source gives in
+// komas alone takes the nearest glyph that no other value of its note name
+// holds in the piece (the most frequent value first), so that one entry a
+// glyph holds them all. Lengths become a digit with
 // dots, or two tied notes; ties, slurs and triplets become groups, which
 // cannot overlap (triplets first, then ties, then slurs). Lyrics become the
 // verse. What the text cannot hold goes to the report.

@@ -56,14 +56,15 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
       {"a change of usul in the middle of a bar",
        Row("9", "La4", "1", "4") + Row("51", "", "3", "4", "Semai") + Row("9", "Si4", "3", "4"), "4L/[§3/4 Semai\"]2T.!",
        {"Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı: ölçü 1."}},
-      {"rows Ulvo has no sign for",
+      {"rows Ulvo has no sign for (the folk and print rows, 62 and 63, are read quietly)",
        Row("14", "", "", "", "1212") + Row("9", "La4", "1", "4") + Row("21") + Row(" ", "", "", "", "", ":") +
-           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "H") +
+           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "E") +
+           Row("63", "", "", "", "THM") + Row("71", "", "210", "297") +
            Row("12", "Si4", "1", "4"),
        "4L4T}",  // a repeat sign on a row without its code
        {"Usul vuruşları (kod 14) alınmadı: ölçü 1.", "Süresiz boş satırlar (kod 21) alınmadı: ölçü 1.",
         "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"$\" işaretleri alınmadı: ölçü 1.",
-        "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (62) alınmadı: ölçü 1.",
+        "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (71) alınmadı: ölçü 1.",
         "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 1."}},
   };
   for (const Case& c : cases) {
@@ -72,6 +73,37 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
     EXPECT_EQ(read.report, c.report) << c.what;
     EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4})) << c.what;  // the piece's first, whatever follows
   }
+}
+
+// A note name that sounds two ways in one piece (Si b1 and b2, Fa #3 and #4,
+// Mi b3 and b4): the more frequent value keeps the nearest glyph, the other
+// takes the nearest free one on its side, each glyph one Koma entry, so every
+// note plays its komas; the key shows the glyph its value took. A key value
+// no note sounds (Si b2 over notes of Si b1) shows the notes' glyph, and is
+// reported.
+TEST(EventFile, EachValueOfANoteNameGetsItsOwnGlyph) {
+  auto piece = [](const std::string& key, const std::string& rows) {
+    return "Kod\tNota53\tPay\tPayda\tLegato%\tBas\tÇek\tSöz-1\tSöz-2\tOffset\r\n" +
+           Row("50", "", "", "", "Hüzzam", key) + Row("51", "", "4", "4", "Sofyan") + rows;
+  };
+  const ScoreReading two = Import(
+      piece("B4b2/E5b4", Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4") + Row("9", "Si4b2", "1", "4") +
+                             Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#3", "1", "4") + Row("9", "Fa5#4", "1", "4") +
+                             Row("9", "Mi5b3", "1", "4") + Row("9", "Mi5b4", "1", "4")),
+      ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(two.file.ScoreText), "-4T4Tb4T#4f/#4f*4f-4mb4m!");
+  EXPECT_EQ(two.file.KeySignature, Key({{u'b', u'T'}, {u'b', u'm'}}));
+  EXPECT_EQ(U16ToUtf8(two.file.Extension.Koma), "bT:-2 #F:+3 *F:+4 -M:-3");
+  EXPECT_TRUE(two.report.empty());
+  EXPECT_EQ(SoundedKomas(DocumentOf(two.file)), (std::vector<int>{48, 48, 47, 78, 78, 79, 68, 67}));
+
+  const ScoreReading keyOnly =
+      Import(piece("B4b2", Row("9", "Si4b1", "1", "4") + Row("9", "Si4b1", "1", "4")), ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(keyOnly.file.ScoreText), "4T4T!");
+  EXPECT_EQ(keyOnly.file.KeySignature, Key({{u'-', u'T'}}));
+  EXPECT_EQ(U16ToUtf8(keyOnly.file.Extension.Koma), "");
+  EXPECT_EQ(keyOnly.report, std::vector<std::string>{"- Si için -2 koma yerine sık olan -1 koma alındı: ölçü 1."});
+  EXPECT_EQ(SoundedKomas(DocumentOf(keyOnly.file)), (std::vector<int>{48, 48}));
 }
 
 TEST(EventFile, HeaderRowsAndVersesGoToTheBlock) {

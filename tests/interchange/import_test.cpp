@@ -123,6 +123,35 @@ TEST(Import, TheCorpusMusicXmlShapes) {
   EXPECT_EQ(SoundedKomas(DocumentOf(read.file)), (std::vector<int>{48, 1, 40, 40, 40}));
 }
 
+// The corpus's MusicXML keys give whole komas (hüzzam: -2 on a quarter
+// flat, +3 on a sharp, -3 on a slash flat), while its notes' alters name
+// the glyph alone (-0.5, +1, none): the notes sound the key's komas, through
+// the piece's Koma entries. A key-alter of a semitone on a sharp or flat
+// stays a semitone.
+TEST(Import, KeyAltersInKomasTuneTheirGlyphs) {
+  auto keyEntry = [](const char* step, const char* alter, const char* accidental) {
+    return std::string("<key-step>") + step + "</key-step><key-alter>" + alter + "</key-alter><key-accidental>" +
+           accidental + "</key-accidental>";
+  };
+  auto note = [](const char* step, const char* alter, const char* accidental) {
+    return std::string("<note><pitch><step>") + step + "</step>" + alter + "<octave>4</octave></pitch>" +
+           "<duration>1</duration><type>quarter</type>" + accidental + "</note>";
+  };
+  const std::string xml =
+      "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1"
+      "</divisions><key>" +
+      keyEntry("B", "-2", "quarter-flat") + keyEntry("F", "+3", "sharp") + keyEntry("E", "-3", "slash-flat") +
+      keyEntry("A", "-1", "flat") + "</key><time><beats>4</beats><beat-type>4</beat-type></time></attributes>" +
+      note("B", "<alter>-0.5</alter>", "<accidental>quarter-flat</accidental>") +
+      note("F", "<alter>+1</alter>", "<accidental>sharp</accidental>") +
+      note("E", "", "<accidental>slash-flat</accidental>") + note("A", "<alter>-1</alter>", "") +
+      "</measure></part></score-partwise>";
+  const ScoreReading read = Import(xml, ScoreFormat::MusicXml);
+  EXPECT_EQ(U16ToUtf8(read.file.Extension.Koma), "-T:-2 #F:+3 bM:-3");
+  EXPECT_TRUE(read.report.empty());
+  EXPECT_EQ(SoundedKomas(DocumentOf(read.file)), (std::vector<int>{47, 25, 15, 35}));
+}
+
 // Measures numbered "9-0", "10-0" by the program that wrote the file are
 // reported as a musician counts them; labels of another shape stay.
 TEST(Import, TheReportSaysPlainMeasureNumbers) {
