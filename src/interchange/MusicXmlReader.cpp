@@ -213,8 +213,11 @@ class Reader {
     block.Title = TextOf(root.child("work").child("work-title"));
     if (block.Title.empty()) block.Title = TextOf(root.child("movement-title"));
     pugi::xml_node identification = root.child("identification");
-    for (pugi::xml_node creator : identification.children("creator"))
-      if (std::string_view(creator.attribute("type").as_string()) == "composer") block.Composer = TextOf(creator);
+    for (pugi::xml_node creator : identification.children("creator")) {
+      const std::string_view type = creator.attribute("type").as_string();
+      if (type == "composer") block.Composer = TextOf(creator);
+      if (type == "lyricist" || type == "poet") block.Lyricist = TextOf(creator);
+    }
     for (pugi::xml_node credit : root.children("credit")) {
       const std::string_view type = credit.child("credit-type").text().as_string();
       if (type == "title" && block.Title.empty()) block.Title = TextOf(credit.child("credit-words"));

@@ -103,7 +103,8 @@ TEST(Import, TheCorpusMusicXmlShapes) {
            "<duration>1</duration><type>quarter</type>" + accidental + lyric + "</note>";
   };
   const std::string xml =
-      "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1"
+      "<?xml version=\"1.0\"?><score-partwise><identification><creator type=\"composer\">?</creator>"
+      "<creator type=\"poet\">Nedîm</creator></identification><part id=\"P1\"><measure number=\"1\"><attributes><divisions>1"
       "</divisions><time><beats>2</beats><beat-type>4</beat-type></time></attributes>"
       "<direction><direction-type><words>Makam: Hicaz, Form: Şarkı, Usul: Nîmsofyan </words></direction-type>"
       "<sound tempo=\"60\"/></direction>" +
@@ -120,6 +121,8 @@ TEST(Import, TheCorpusMusicXmlShapes) {
   const ExtensionBlock& b = read.file.Extension;
   EXPECT_EQ(U16ToUtf8(b.Makam + u"|" + b.Form + u"|" + b.Usul + u"|" + b.Koma + u"|" + b.Lyrics),
             "Hicaz|Şarkı|Nîmsofyan||**Al");
+  // The poet is the lyricist; a "?" names nobody.
+  EXPECT_EQ(U16ToUtf8(b.Composer + u"|" + b.Lyricist), "|Nedîm");
   EXPECT_EQ(SoundedKomas(DocumentOf(read.file)), (std::vector<int>{48, 1, 40, 40, 40}));
 }
 
