@@ -20,15 +20,8 @@ namespace {
 
 constexpr uint16_t NoteKey = u'S';
 
-// The quarters page with two verses, a syllable on every note, filled with
-// quarter notes until the page, its systems moved apart for the verses,
-// holds no more.
-Document VersesPage() {
-  Document doc = LoadScore("quarters");
-  for (int k = 0; k < 400; ++k) {
-    doc.Extension.Lyrics += k % 2 == 0 ? std::u16string_view(u"gön-") : std::u16string_view(u"lüm ");
-    doc.Extension.Lyrics2 += k % 3 == 2 ? std::u16string_view(u"ne ") : std::u16string_view(u"dî-");
-  }
+// The page filled with quarter notes (or cut) until it holds no more.
+Document FilledToTheEnd(Document doc) {
   const auto full = [&doc] { return LayOut(doc, {}).PageFull(); };
   while (full()) {
     int end = doc.Length();
@@ -42,7 +35,29 @@ Document VersesPage() {
   return doc;
 }
 
-Document PageNamed(const char* score) { return std::string_view(score) == "verses" ? VersesPage() : LoadScore(score); }
+// The quarters page with two verses, a syllable on every note, filled with
+// quarter notes until the page, its systems moved apart for the verses,
+// holds no more.
+Document VersesPage() {
+  Document doc = LoadScore("quarters");
+  for (int k = 0; k < 400; ++k) {
+    doc.Extension.Lyrics += k % 2 == 0 ? std::u16string_view(u"gön-") : std::u16string_view(u"lüm ");
+    doc.Extension.Lyrics2 += k % 3 == 2 ? std::u16string_view(u"ne ") : std::u16string_view(u"dî-");
+  }
+  return FilledToTheEnd(std::move(doc));
+}
+
+// "measure-NAME": the page NAME in the measure layout, filled until it holds
+// no more in that layout.
+Document PageNamed(const char* score) {
+  std::string_view name = score;
+  const bool measured = name.starts_with("measure-");
+  if (measured) name.remove_prefix(8);
+  Document doc = name == "verses" ? VersesPage() : LoadScore(std::string(name));
+  if (!measured) return doc;
+  doc.Extension.MeasureLayout = true;
+  return FilledToTheEnd(std::move(doc));
+}
 
 // A page one token short of full, the cursor at `where` of it (or at its
 // end), drawn on a canvas at the ratio: the state before each keystroke.
@@ -118,6 +133,11 @@ BENCHMARK_CAPTURE(KeystrokeThatFits, usul_start_96dpi, "usul", 1.0, true)->Unit(
 BENCHMARK_CAPTURE(KeystrokeThatFits, verses_end_96dpi, "verses", 1.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, verses_end_ratio2, "verses", 2.0, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeThatFits, verses_start_96dpi, "verses", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, measure_dense_end_96dpi, "measure-dense", 1.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, measure_dense_end_ratio2, "measure-dense", 2.0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, measure_dense_start_96dpi, "measure-dense", 1.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeThatFits, measure_dense_start_ratio2, "measure-dense", 2.0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeTakenBack, measure_dense_96dpi, "measure-dense", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, verses_96dpi, "verses", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, usul_96dpi, "usul", 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeTakenBack, dense_96dpi, "dense", 1.0)->Unit(benchmark::kMillisecond);
