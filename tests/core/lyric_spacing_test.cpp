@@ -147,12 +147,20 @@ TEST(LyricSpacing, SmallScoresThatReachLowStayClearOfTheirLyrics) {
   }
 }
 
+// Numbers and pitch letters drawn at random, the same for a seed.
+struct Dice {
+  explicit Dice(unsigned seed) : random(seed) {}
+  int Pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+  char16_t Letter() { return PitchLetters[static_cast<std::size_t>(Pick(static_cast<int>(PitchLetters.size())))]; }
+  std::mt19937 random;
+};
+
 // Random scores of notes at any height, beams, slurs, grace notes, rests and
 // bars, with one to three verses of random words.
 TEST(LyricSpacing, RandomScoresStayClearOfTheirLyrics) {
-  std::mt19937 random(20261217);
-  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const auto letter = [&] { return PitchLetters[static_cast<std::size_t>(pick(static_cast<int>(PitchLetters.size())))]; };
+  Dice dice(20261217);
+  const auto pick = [&](int n) { return dice.Pick(n); };
+  const auto letter = [&] { return dice.Letter(); };
   for (int piece = 0; piece < 60; ++piece) {
     std::u16string text;
     const int tokens = 20 + pick(400);
@@ -189,9 +197,9 @@ TEST(LyricSpacing, RandomScoresStayClearOfTheirLyrics) {
 // sixteenths, each syllable centred under its note, meet neither each other
 // nor a hyphen, on any row; and the ink stays clear of them.
 TEST(LyricSpacing, InTheMeasureLayoutNotesWidenForTheirSyllables) {
-  std::mt19937 random(20261218);
-  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const auto letter = [&] { return PitchLetters[static_cast<std::size_t>(pick(static_cast<int>(PitchLetters.size())))]; };
+  Dice dice(20261218);
+  const auto pick = [&](int n) { return dice.Pick(n); };
+  const auto letter = [&] { return dice.Letter(); };
   for (int piece = 0; piece < 20; ++piece) {
     std::u16string text;
     for (int bar = 0; bar < 4 + pick(30); ++bar) {
