@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/TransposeDialog.h"
 #include "interchange/Transposing.h"
 #include "app/UsulChangeDialog.h"
@@ -222,6 +225,20 @@ void MainWindow::ReplaceDocument(const std::function<bool(Layout&)>& command) {
   ShowPage();
 }
 
+namespace {
+
+// The furthest one system stands below the one before on a page: the fixed
+// pitch, or more where lyrics moved the systems apart.
+int WidestSystemPitch(const WalkState& walk) {
+  float widest = 0;
+  for (std::size_t k = 1; k < walk.Systems.size(); ++k)
+    if (walk.Systems[k].Page == walk.Systems[k - 1].Page)
+      widest = std::max(widest, walk.Systems[k].BaseLine - walk.Systems[k - 1].BaseLine);
+  return static_cast<int>(std::lround(widest));
+}
+
+}  // namespace
+
 void MainWindow::ShowPage() {
   // Pages come and go with the text when the page limit is off: the canvas
   // takes them all, one under the other, and the page is drawn again.
@@ -232,6 +249,7 @@ void MainWindow::ShowPage() {
     DrawScore(*layout_);
   }
   CheckBars();
+  scroller_->SetSystemPitch(WidestSystemPitch(layout_->walk));
   picUlvo_->Refresh();
   // The check mark shows the document's limit, also after a refused change,
   // a new document or an opened one.

@@ -70,8 +70,8 @@ void PageScroller::BringIntoView(float caretY) {
   const double h = ClientHeight();
   const double v = bar_.value();
   double target = v;
-  if (h + v - SystemHeight < caretY) target = caretY + SystemHeight - h;
-  else if (SystemHeight + v > caretY) target = caretY - 2 * SystemHeight;
+  if (h + v - pitch_ < caretY) target = caretY + pitch_ - h;
+  else if (pitch_ + v > caretY) target = caretY - 2 * pitch_;
   if (target == v) return;
   {
     const QSignalBlocker quiet(bar_);
@@ -107,10 +107,10 @@ void PageScroller::FollowCaret(float caretY) {
   const double h = ClientHeight();
   const double t = -v;
   const int maximum = bar_.maximum();
-  if (h - t - SystemHeight < caretY) {
-    bar_.setValue(v >= maximum - SystemHeight ? maximum : v + SystemHeight);
-  } else if (SystemHeight - t > caretY) {
-    bar_.setValue(v <= SystemHeight ? 0 : v - SystemHeight);
+  if (h - t - pitch_ < caretY) {
+    bar_.setValue(v >= maximum - pitch_ ? maximum : v + pitch_);
+  } else if (pitch_ - t > caretY) {
+    bar_.setValue(v <= pitch_ ? 0 : v - pitch_);
   }
 }
 

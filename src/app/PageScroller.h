@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace ulvo {
 
@@ -36,6 +37,10 @@ class PageScroller : public QObject {
   // Keeps the caret's system in view, moving the view by at most one system
   // from the scroll position.
   void FollowCaret(float caretY);
+  // How far apart the systems stand: SystemHeight, or more where lyrics
+  // moved them apart. The caret is followed, and brought into view, by
+  // this much, so that a system and its lyrics come into view whole.
+  void SetSystemPitch(int twips) { pitch_ = std::max<int>(SystemHeight, twips); }
   // Shows the top of the page at once.
   void ScrollToTop();
   // The scroll position moved by twips (gliding there), within the range.
@@ -72,6 +77,7 @@ class PageScroller : public QObject {
   double canvasHeight_;
   double pixelsPerTwip_;
   float canvasTop_ = 0;
+  int pitch_ = SystemHeight;  // from one system's base line to the next's
 };
 
 }  // namespace ulvo

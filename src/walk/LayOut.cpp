@@ -262,9 +262,13 @@ void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const
 
 // The layout with the systems where given (none: at the fixed pitch) and
 // the lyrics when sung is given; ink: the ink of its systems without them.
+// storage: the items of a layout done with, whose memory the walk reuses.
 PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotPlan& plan,
-                  std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink) {
+                  std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink,
+                  std::vector<PaintItem> storage = {}) {
   PageLayout page;
+  storage.clear();
+  page.items = std::move(storage);
   PaintRecorder recorder(page);
   EventRecorder events(page);
   // The walk reads the document only; it works on a copy because the
@@ -312,7 +316,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
     std::vector<SystemPlace> spaced =
         SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
     if (round > 0 && spaced == laid.walk.Systems) break;
-    laid = Walked(doc, options, plan, std::move(spaced), &sung, ink);
+    laid = Walked(doc, options, plan, std::move(spaced), &sung, ink, std::move(laid.items));
   }
   return laid;
 }

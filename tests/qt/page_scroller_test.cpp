@@ -81,6 +81,22 @@ TEST(PageScrollerTest, FollowCaretMovesOneSystemAndStaysInRange) {
   }
 }
 
+// Systems moved apart for their lyrics (2000 twips from one to the next):
+// the view follows by that much, so the caret's system and its verses come
+// into view whole; back at the fixed pitch it follows by one system again.
+TEST(PageScrollerTest, FollowCaretMovesBySystemsAsFarApartAsTheyStand) {
+  ScrollFixture f(11000);
+  f.scroller.SetSystemPitch(2000);
+  f.scroller.FollowCaret(9500);
+  EXPECT_EQ(f.bar.value(), 2000);
+  f.scroller.SetSystemPitch(0);
+  f.scroller.FollowCaret(12000);
+  EXPECT_EQ(f.bar.value(), 3200);
+  f.scroller.SetSystemPitch(2000);
+  f.scroller.BringIntoView(16000);
+  EXPECT_EQ(f.bar.value(), f.bar.maximum());  // 16000 + 2000 - 11000, within the range
+}
+
 TEST(PageScrollerTest, CaretDrawingsDuringAGlideMoveTheViewOnce) {
   ScrollFixture f(11010);
   for (int drawing = 0; drawing < 3; ++drawing) f.scroller.FollowCaret(10800);
