@@ -122,11 +122,6 @@ struct WalkState {
       if (Systems[k].Page == page && Systems[k].BaseLine == baseLine) return &Systems[k + 1];
     return nullptr;
   }
-  const SystemPlace* SystemBefore(int page, float baseLine) const {
-    for (std::size_t k = 1; k < Systems.size(); ++k)
-      if (Systems[k].Page == page && Systems[k].BaseLine == baseLine) return &Systems[k - 1];
-    return nullptr;
-  }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   int MarkSlotsAt(int quote) const;
   // The planned place the next advance takes; nullptr beyond the plan.
