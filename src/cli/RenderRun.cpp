@@ -73,6 +73,7 @@ std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& plat
 // Reads the input and works out the files it writes; false with the reason.
 bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
   const bool fromText = r.inputs.empty();
+  int pagesWhenGrowing = 0;  // known from the reading while the score and the options are as it laid them out
   e.out = fromText ? r.out : OutputPathFor(r, e.input);
   if (fromText) {
     try {
@@ -87,16 +88,22 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
       e.error = std::string(format.name) + " dosyaları henüz okunamıyor";
       return false;
     }
-    if (!format.read(e.input, r.common, e.doc, e.error)) return false;
+    if (!format.read(e.input, r.common, e.doc, pagesWhenGrowing, e.error)) return false;
   }
-  if (r.measureLayout) e.doc.Extension.MeasureLayout = *r.measureLayout;
+  if (r.measureLayout && *r.measureLayout != e.doc.Extension.MeasureLayout) {
+    e.doc.Extension.MeasureLayout = *r.measureLayout;
+    pagesWhenGrowing = 0;
+  }
   if (r.transpose != 0) {
     platform.SetPrefix(r.inputs.size() > 1 ? e.input + ": " : "");
     for (const std::string& line : interchange::TransposeDocument(e.doc, r.transpose)) platform.Message(line);
+    pagesWhenGrowing = 0;
   }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
-  e.pages = PagesNeeded(e.doc, options);
+  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed) pagesWhenGrowing = 0;
+  // An import has laid its score out once to choose the page limit: not again.
+  e.pages = pagesWhenGrowing > 0 && !e.doc.Extension.PageLimit ? pagesWhenGrowing : PagesNeeded(e.doc, options);
   if (r.page && *r.page > e.pages) {
     e.error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(e.pages) + " sayfa";
     return false;
