@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cli/KeepFreedMemory.h"
 #include "cli/StderrPlatform.h"
 #include "document/OutputFile.h"
 #include "document/PageLimit.h"
@@ -207,6 +208,7 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   const bool several = inputs.size() > 1;
   const bool progress = several && ::isatty(STDERR_FILENO);
   const int jobs = several ? JobsOf(request) : 1;
+  KeepFreedMemoryForReuse();
   const auto showProgress = [&](std::size_t k, const std::string& input) {
     if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(input).c_str());
   };
