@@ -38,7 +38,7 @@ bool WriteSvgPage(const ScoreJob& job, std::string& error) {
     SvgTarget page;
     page.FontTransparent = true;
     page.FillStyle = 1;
-    Replay(paper.CallsOfPage(n), page);
+    Replay(paper.calls, n, page);
     if (!WriteOutputFile(PageFileName(job, n), page.Document(), error)) return false;
   }
   return true;
