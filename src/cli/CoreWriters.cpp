@@ -38,7 +38,7 @@ bool WriteSvgPage(const ScoreJob& job, std::string& error) {
     SvgTarget page;
     page.FontTransparent = true;
     page.FillStyle = 1;
-    Replay(paper.CallsOfPage(n), page);
+    Replay(paper.calls, n, page);
     if (!WriteOutputFile(PageFileName(job, n), page.Document(), error)) return false;
   }
   return true;
@@ -67,7 +67,8 @@ bool WriteInterchangeFile(const ScoreJob& job, std::string& error) {
   return written;
 }
 
-bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, std::string& error) {
+bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, int& pagesWhenGrowing,
+                      std::string& error) {
   const interchange::ScoreReading read = interchange::ReadScoreFile(path);
   if (!read.ok) {
     error = read.error;
@@ -76,10 +77,11 @@ bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& d
   for (const std::string& line : read.report) ErrorLine(path + ": " + line);
   for (const std::string& line : read.bars) ErrorLine(path + ": " + line);
   doc = interchange::DocumentOf(read.file);
+  pagesWhenGrowing = read.pagesWhenGrowing;
   return true;
 }
 
-bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error) {
+bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int&, std::string& error) {
   CommonOptions one = options;
   one.file = path;
   one.text.reset();

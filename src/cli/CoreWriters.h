@@ -24,8 +24,10 @@ RecordingTarget RecordPrinted(const ScoreJob& job);
 [[nodiscard]] bool WriteInterchangeFile(const ScoreJob& job, std::string& error);
 // A MusicXML or .mu2 file brought in; what it could not hold goes to stderr,
 // a line each, named by the file.
-[[nodiscard]] bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+[[nodiscard]] bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc,
+                                    int& pagesWhenGrowing, std::string& error);
 // A .ulv file, as the editor opens it.
-[[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+[[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int& pagesWhenGrowing,
+                               std::string& error);
 
 }  // namespace ulvo::cli

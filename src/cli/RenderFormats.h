@@ -52,8 +52,12 @@ bool NotYet(const OutputFormat& format);
 std::string OutputExtensions();
 
 // Reads the score in path into doc, with the signatures of options for a
-// score that has none; false with a description.
-using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc, std::string& error);
+// score that has none; false with a description. A reading that laid the
+// score out on growing pages with the default options (an import choosing
+// its page limit) sets pagesWhenGrowing to the pages it ran onto; else it
+// is left as it is.
+using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc,
+                           int& pagesWhenGrowing, std::string& error);
 
 struct InputFormat {
   std::string_view extension;

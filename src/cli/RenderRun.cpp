@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cli/KeepFreedMemory.h"
 #include "cli/StderrPlatform.h"
 #include "document/OutputFile.h"
 #include "document/PageLimit.h"
@@ -73,6 +74,7 @@ std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& plat
 // Reads the input and works out the files it writes; false with the reason.
 bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
   const bool fromText = r.inputs.empty();
+  int pagesWhenGrowing = 0;  // known from the reading while the score and the options are as it laid them out
   e.out = fromText ? r.out : OutputPathFor(r, e.input);
   if (fromText) {
     try {
@@ -87,16 +89,22 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
       e.error = std::string(format.name) + " dosyaları henüz okunamıyor";
       return false;
     }
-    if (!format.read(e.input, r.common, e.doc, e.error)) return false;
+    if (!format.read(e.input, r.common, e.doc, pagesWhenGrowing, e.error)) return false;
   }
-  if (r.measureLayout) e.doc.Extension.MeasureLayout = *r.measureLayout;
+  if (r.measureLayout && *r.measureLayout != e.doc.Extension.MeasureLayout) {
+    e.doc.Extension.MeasureLayout = *r.measureLayout;
+    pagesWhenGrowing = 0;
+  }
   if (r.transpose != 0) {
     platform.SetPrefix(r.inputs.size() > 1 ? e.input + ": " : "");
     for (const std::string& line : interchange::TransposeDocument(e.doc, r.transpose)) platform.Message(line);
+    pagesWhenGrowing = 0;
   }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
-  e.pages = PagesNeeded(e.doc, options);
+  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed) pagesWhenGrowing = 0;
+  // An import has laid its score out once to choose the page limit: not again.
+  e.pages = pagesWhenGrowing > 0 && !e.doc.Extension.PageLimit ? pagesWhenGrowing : PagesNeeded(e.doc, options);
   if (r.page && *r.page > e.pages) {
     e.error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(e.pages) + " sayfa";
     return false;
@@ -200,6 +208,7 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
   const bool several = inputs.size() > 1;
   const bool progress = several && ::isatty(STDERR_FILENO);
   const int jobs = several ? JobsOf(request) : 1;
+  KeepFreedMemoryForReuse();
   const auto showProgress = [&](std::size_t k, const std::string& input) {
     if (progress) std::fprintf(stderr, "\r%zu/%zu %s\033[K", k + 1, inputs.size(), Printable(input).c_str());
   };

@@ -43,7 +43,7 @@ bool PrintPages(Layout& L, PrintJob& job, int pages, int from, int to) {
       L.platform.Message(error);
       return false;
     }
-    Replay(paper.CallsOfPage(page), job.Target());
+    Replay(paper.calls, page, job.Target());
   }
   return true;
 }

@@ -48,7 +48,8 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
   // A piece brought in from elsewhere reads best broken at its bar lines.
   out.file.Extension.MeasureLayout = true;
   const Document doc = DocumentOf(out.file);
-  out.file.Extension.PageLimit = LayOutOnGrowingPages(doc).pages <= 1;
+  out.pagesWhenGrowing = LayOutOnGrowingPages(doc).pages;
+  out.file.Extension.PageLimit = out.pagesWhenGrowing <= 1;
   out.report = report.Lines();
   for (const music::Measure& m : BarsThatDoNotAddUp(doc))
     out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));

@@ -226,7 +226,7 @@ bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pa
     } else if (!file->NewPage(error)) {
       return false;
     }
-    Replay(paper.CallsOfPage(n), file->Target());
+    Replay(paper.calls, n, file->Target());
     if (format != PageFormat::Pdf) {
       if (!file->EndDocument(error)) return false;
       file.reset();

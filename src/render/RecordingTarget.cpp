@@ -137,36 +137,48 @@ std::string RecordingTarget::Trace() const {
   return out;
 }
 
-void Replay(const std::vector<DrawCall>& calls, DrawTarget& t) {
-  for (const DrawCall& c : calls) {
-    t.DrawWidth = c.width;
-    t.DrawMode = c.notXor ? DrawModeNotXor : DrawModeCopy;
-    switch (c.kind) {
-      case DrawCall::Kind::Clear: t.Clear(); break;
-      case DrawCall::Kind::Line: t.Line(c.x1, c.y1, c.x2, c.y2, c.colour); break;
-      case DrawCall::Kind::Box:
-        t.FillStyle = c.filled ? 0 : 1;
-        t.FillColor = c.fillColour;
-        t.Line(c.x1, c.y1, c.x2, c.y2, c.colour, true);
-        break;
-      case DrawCall::Kind::Circle:
-        t.FillStyle = c.filled ? 0 : 1;
-        t.FillColor = c.fillColour;
-        t.Circle(c.x1, c.y1, c.radius, c.colour);
-        break;
-      case DrawCall::Kind::Arc: t.Arc(c.x1, c.y1, c.radius, c.colour, c.start, c.end, c.aspect); break;
-      case DrawCall::Kind::Text:
-        t.ForeColor = c.colour;
-        t.FontSize = c.fontSize;
-        t.CurrentX = c.x1;
-        t.CurrentY = c.y1;
-        t.Print(c.text);
-        t.ForeColor = Black;
-        break;
-      case DrawCall::Kind::Beep:
-      case DrawCall::Kind::Message: break;
-    }
+namespace {
+
+void ReplayCall(const DrawCall& c, DrawTarget& t) {
+  t.DrawWidth = c.width;
+  t.DrawMode = c.notXor ? DrawModeNotXor : DrawModeCopy;
+  switch (c.kind) {
+    case DrawCall::Kind::Clear: t.Clear(); break;
+    case DrawCall::Kind::Line: t.Line(c.x1, c.y1, c.x2, c.y2, c.colour); break;
+    case DrawCall::Kind::Box:
+      t.FillStyle = c.filled ? 0 : 1;
+      t.FillColor = c.fillColour;
+      t.Line(c.x1, c.y1, c.x2, c.y2, c.colour, true);
+      break;
+    case DrawCall::Kind::Circle:
+      t.FillStyle = c.filled ? 0 : 1;
+      t.FillColor = c.fillColour;
+      t.Circle(c.x1, c.y1, c.radius, c.colour);
+      break;
+    case DrawCall::Kind::Arc: t.Arc(c.x1, c.y1, c.radius, c.colour, c.start, c.end, c.aspect); break;
+    case DrawCall::Kind::Text:
+      t.ForeColor = c.colour;
+      t.FontSize = c.fontSize;
+      t.CurrentX = c.x1;
+      t.CurrentY = c.y1;
+      t.Print(c.text);
+      t.ForeColor = Black;
+      break;
+    case DrawCall::Kind::Beep:
+    case DrawCall::Kind::Message: break;
   }
+}
+
+}  // namespace
+
+void Replay(const std::vector<DrawCall>& calls, DrawTarget& t) {
+  for (const DrawCall& c : calls) ReplayCall(c, t);
+  t.DrawMode = DrawModeCopy;
+}
+
+void Replay(const std::vector<DrawCall>& calls, int page, DrawTarget& t) {
+  for (const DrawCall& c : calls)
+    if (c.page == page) ReplayCall(c, t);
   t.DrawMode = DrawModeCopy;
 }
 

@@ -61,6 +61,9 @@ class RecordingTarget : public DrawTarget {
 // Draws the calls again onto target, each with the attributes it was made
 // with: a page laid out once and then sent to a printer page by page.
 void Replay(const std::vector<DrawCall>& calls, DrawTarget& target);
+// The same for the calls drawn on page alone, as Replay(CallsOfPage(page))
+// draws them, without copying them.
+void Replay(const std::vector<DrawCall>& calls, int page, DrawTarget& target);
 
 // Numbers as the trace writes them: plain decimal, at most 4 digits after the
 // point, trailing zeros and point dropped, -0 written 0.

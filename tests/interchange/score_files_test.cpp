@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "InterchangeFixtures.h"
+#include "document/PageLimit.h"
 #include "interchange/OpenScore.h"
 #include "render/RecordingPage.h"
 #include "score/Utf.h"
@@ -63,6 +64,9 @@ TEST(ScoreFiles, AnImportThatNeedsMorePagesHasThePageLimitOff) {
   const ScoreReading read = Import(EncodeScore(Doc(text), ScoreFormat::MusicXml).bytes, ScoreFormat::MusicXml);
   EXPECT_EQ(read.file.ScoreText, text);
   EXPECT_FALSE(read.file.Extension.PageLimit);
+  // The pages counted to choose the limit are those a render run needs.
+  EXPECT_GT(read.pagesWhenGrowing, 1);
+  EXPECT_EQ(read.pagesWhenGrowing, PagesNeeded(DocumentOf(read.file), {}));
 }
 
 TEST(ScoreFiles, TheEditorOpensAnImportUntitledAndModified) {
