@@ -68,20 +68,21 @@ bool WriteInterchangeFile(const ScoreJob& job, std::string& error) {
 }
 
 bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, int& pagesWhenGrowing,
-                      std::string& error) {
+                      Platform& platform, std::string& error) {
   const interchange::ScoreReading read = interchange::ReadScoreFile(path);
   if (!read.ok) {
     error = read.error;
     return false;
   }
-  for (const std::string& line : read.report) ErrorLine(path + ": " + line);
-  for (const std::string& line : read.bars) ErrorLine(path + ": " + line);
+  for (const std::string& line : read.report) platform.Message(path + ": " + line);
+  for (const std::string& line : read.bars) platform.Message(path + ": " + line);
   doc = interchange::DocumentOf(read.file);
   pagesWhenGrowing = read.pagesWhenGrowing;
   return true;
 }
 
-bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int&, std::string& error) {
+bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int&, Platform&,
+                 std::string& error) {
   CommonOptions one = options;
   one.file = path;
   one.text.reset();

@@ -22,12 +22,12 @@ RecordingTarget RecordPrinted(const ScoreJob& job);
 [[nodiscard]] bool WriteUlvFile(const ScoreJob& job, std::string& error);
 // MusicXML (.musicxml, .mxl) with the makam accidentals.
 [[nodiscard]] bool WriteInterchangeFile(const ScoreJob& job, std::string& error);
-// A MusicXML or .mu2 file brought in; what it could not hold goes to stderr,
-// a line each, named by the file.
+// A MusicXML or .mu2 file brought in; what it could not hold goes to
+// platform, a line each, named by the file.
 [[nodiscard]] bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc,
-                                    int& pagesWhenGrowing, std::string& error);
+                                    int& pagesWhenGrowing, Platform& platform, std::string& error);
 // A .ulv file, as the editor opens it.
 [[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int& pagesWhenGrowing,
-                               std::string& error);
+                               Platform& platform, std::string& error);
 
 }  // namespace ulvo::cli

@@ -56,8 +56,10 @@ std::string OutputExtensions();
 // score out on growing pages with the default options (an import choosing
 // its page limit) sets pagesWhenGrowing to the pages it ran onto; else it
 // is left as it is.
+// What the reading has to say (what an import could not hold) goes to
+// platform, in the order of the run's inputs.
 using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc,
-                           int& pagesWhenGrowing, std::string& error);
+                           int& pagesWhenGrowing, Platform& platform, std::string& error);
 
 struct InputFormat {
   std::string_view extension;

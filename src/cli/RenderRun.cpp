@@ -89,7 +89,7 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
       e.error = std::string(format.name) + " dosyaları henüz okunamıyor";
       return false;
     }
-    if (!format.read(e.input, r.common, e.doc, pagesWhenGrowing, e.error)) return false;
+    if (!format.read(e.input, r.common, e.doc, pagesWhenGrowing, platform, e.error)) return false;
   }
   if (r.measureLayout && *r.measureLayout != e.doc.Extension.MeasureLayout) {
     e.doc.Extension.MeasureLayout = *r.measureLayout;

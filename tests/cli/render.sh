@@ -30,8 +30,15 @@ if [ "$status" -eq 0 ] && [ -z "$err" ]; then ok; else fail "all inputs written:
 # failure, every file byte for byte, the status.
 mkdir -p "$work/jobs"
 for k in 1 2 3 4 5 6; do printf -- '-1 \r\n 4 \r\n 4 \r\n4S/+4S4L/4T%s4d/\r\n' "$(printf '4L%.0s' $(seq 1 "$k"))" >"$work/jobs/s$k.ulv"; done
-jobs_inputs=("$work/jobs/s1.ulv" "$work/missing.ulv" "$work/jobs/s2.ulv" "$work/number.ulv" "$work/jobs/s3.ulv"
-  "$work/jobs/s4.ulv" "$work/song.musicxml" "$work/jobs/s5.ulv" "$work/jobs/s6.ulv")
+# Imports whose report says what they could not hold (a chord, a trill).
+for k in 1 2; do
+  printf '<score-partwise><part id="P1"><measure number="1"><attributes><divisions>1</divisions></attributes>%s</measure></part></score-partwise>' \
+    "$(printf '<note><pitch><step>G</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type>%s</note>%.0s' \
+      '<notations><ornaments><trill-mark/></ornaments></notations>' $(seq 1 "$k"))<note><chord/><pitch><step>B</step><octave>4</octave></pitch><duration>1</duration><type>quarter</type></note>" \
+    >"$work/jobs/x$k.musicxml"
+done
+jobs_inputs=("$work/jobs/s1.ulv" "$work/jobs/x1.musicxml" "$work/missing.ulv" "$work/jobs/s2.ulv" "$work/number.ulv"
+  "$work/jobs/s3.ulv" "$work/jobs/s4.ulv" "$work/jobs/x2.musicxml" "$work/song.musicxml" "$work/jobs/s5.ulv" "$work/jobs/s6.ulv")
 for format in svg ulv png; do
   jobs_ok=1
   for j in 1 3; do
@@ -41,7 +48,8 @@ for format in svg ulv png; do
   done
   cmp -s "$work/jobs/said-$format-1" "$work/jobs/said-$format-3" || jobs_ok=0
   diff -r "$work/jobs/$format-1" "$work/jobs/$format-3" >/dev/null || jobs_ok=0
-  [ "$(ls "$work/jobs/$format-3" | wc -l)" -eq 6 ] && [ "$status" -eq 1 ] && grep -q "s6.ulv: .*2\. ölçü" <<<"$err" || jobs_ok=0
+  [ "$(ls "$work/jobs/$format-3" | wc -l)" -eq 8 ] && [ "$status" -eq 1 ] && grep -q "s6.ulv: .*2\. ölçü" <<<"$err" \
+    && grep -q "x2.musicxml: .*trill-mark" <<<"$err" || jobs_ok=0
   if [ "$jobs_ok" -eq 1 ]; then ok
   else fail "--jobs ($format): $(diff "$work/jobs/said-$format-1" "$work/jobs/said-$format-3" | head -5)"; fi
 done
