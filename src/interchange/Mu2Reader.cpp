@@ -77,6 +77,43 @@ Sign SignOf(std::string_view text, std::string& ending) {
   return Sign::None;
 }
 
+// The corpus's way of going back to a passage (a teslim, a nakarat) from
+// several places: "[", "{" or "<" opens a passage, "]", "}" or ">" ends it;
+// each "$", "+" or "X" plays one again and goes on after the sign (at the
+// piece's end: the piece ends with it). With Legato% 4 or 5 the sign goes
+// back to the start, else to the last passage opened before it.
+enum class Passage { None, Start, End, Back, BackToStart };
+
+bool GoesBack(std::string_view text) { return text == "$" || text == "+" || text == "X"; }
+
+Passage PassageOf(std::string_view text, std::string_view legato) {
+  if (text == "[" || text == "{" || text == "<") return Passage::Start;
+  if (text == "]" || text == "}" || text == ">") return Passage::End;
+  if (!GoesBack(text)) return Passage::None;
+  return legato == "4" || legato == "5" ? Passage::BackToStart : Passage::Back;
+}
+
+// Whether the file goes back to a passage from somewhere else than its end:
+// then its brackets mark passages, not repeats. A jump right after a
+// passage's end (the second verse, most often) is the repeat its brackets
+// already make.
+bool HasPassage(std::string_view bytes) {
+  bool afterEnd = false;
+  for (const std::string_view line : Split(bytes, '\n')) {
+    const std::vector<std::string_view> columns = Split(line, '\t', Offset + 1);
+    if (columns.size() <= Soz2) continue;
+    if (!Trim(columns[Pay]).empty()) {
+      afterEnd = false;
+      continue;
+    }
+    for (const std::string_view text : {Trim(columns[Soz1]), Trim(columns[Soz2])}) {
+      if (PassageOf(text, {}) == Passage::End) afterEnd = true;
+      if (GoesBack(text) && !afterEnd) return true;
+    }
+  }
+  return false;
+}
+
 // Header rows whose Söz-1 is a text of the block.
 constexpr std::array<std::pair<int, std::u16string ExtensionBlock::*>, 4> TextFields = {{
     {57, &ExtensionBlock::Form},
@@ -104,6 +141,7 @@ class Reader {
       out.error = "Olay dosyası boş.";
       return out;
     }
+    passages_ = HasPassage(bytes);
     for (std::size_t start = headerEnd + 1; start < bytes.size() + 1;) {
       const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
       std::string_view line = bytes.substr(start, end - start);
@@ -143,7 +181,7 @@ class Reader {
     if (!code) {
       // Some rows of repeat signs leave the code out.
       if (Trim(column(Kod)).empty() && !hasLength && Trim(column(Nota53)).empty())
-        Marks(-1, column(Soz1), column(Soz2));
+        Marks(-1, column(Soz1), column(Soz2), column(Legato));
       else
         report_.Add("Kod sütunu sayı olmayan satırlar alınmadı", MeasureNumber());
       return;
@@ -158,7 +196,7 @@ class Reader {
       return;
     }
     if (!hasLength && *code != 8) {
-      Marks(*code, column(Soz1), column(Soz2));
+      Marks(*code, column(Soz1), column(Soz2), column(Legato));
       return;
     }
     SourceNote n;
@@ -255,15 +293,21 @@ class Reader {
   // A row without a length: a sign of repeat or ending, a section's name, or
   // the corpus's marks of its own (the usul's strokes, kod 14) that Ulvo has
   // no sign for.
-  void Marks(int code, std::string_view first, std::string_view second) {
+  void Marks(int code, std::string_view first, std::string_view second, std::string_view legato) {
     std::string ending;
     bool any = false;
     for (const std::string_view raw : {first, second}) {
       const std::string_view text = Trim(raw);
       if (text.empty()) continue;
       any = true;
+      const Passage passage = passages_ ? PassageOf(text, Trim(legato)) : Passage::None;
       const Sign sign = SignOf(text, ending);
-      if (sign != Sign::None) {
+      if (passage != Passage::None) {
+        ++rowsRead_;
+        PassageMark(passage);
+      } else if (GoesBack(text)) {
+        ++rowsRead_;  // after the passage's end: its repeat plays it again
+      } else if (sign != Sign::None) {
         ++rowsRead_;
         Repeat(sign, ending);
       } else if (code != 14 && SectionLabel(TextOf(text))) {
@@ -313,10 +357,88 @@ class Reader {
     }
   }
 
-  // The last item when it is a bar line, the bar line it stands on.
+  // The last item when it is a bar line (past the marks of a passage), the
+  // bar line it stands on.
   SourceItem* LastBar() {
-    if (score_.items.empty() || score_.items.back().kind != SourceItem::Kind::Bar) return nullptr;
-    return &score_.items.back();
+    const std::size_t k = BeforeJumpMarks(score_.items.size());
+    if (k == 0 || score_.items[k - 1].kind != SourceItem::Kind::Bar) return nullptr;
+    return &score_.items[k - 1];
+  }
+
+  // Where the segno signs and jump marks that end items[0, end) begin.
+  std::size_t BeforeJumpMarks(std::size_t end) const {
+    const std::vector<SourceItem>& items = score_.items;
+    while (end > 0) {
+      const SourceItem& last = items[end - 1];
+      if (last.kind == SourceItem::Kind::Sign) {
+        --end;
+      } else if (end >= 2 && last.kind == SourceItem::Kind::BracketClose &&
+                 items[end - 2].kind == SourceItem::Kind::BracketOpen &&
+                 music::ParseMark(items[end - 2].text).jump != music::JumpWord::None) {
+        end -= 2;
+      } else {
+        break;
+      }
+    }
+    return end;
+  }
+
+  void JumpMark(const char16_t* word) {
+    Push(Item(SourceItem::Kind::BracketOpen, music::MarkSign + std::u16string(word)));
+    Push(Item(SourceItem::Kind::BracketClose));
+  }
+
+  // A passage's start is a segno sign, its end "To Coda" (for the jumps that
+  // go on after them) and "Fine" (for the one that ends the piece); a jump
+  // back to it is "D.S. al Coda" ("D.C. al Coda" to the start) with its coda
+  // just after it.
+  void PassageMark(Passage passage) {
+    std::vector<SourceItem>& items = score_.items;
+    switch (passage) {
+      case Passage::Start:
+        if (items.empty() || items.back().kind != SourceItem::Kind::Sign) {
+          SourceItem segno = Item(SourceItem::Kind::Sign);
+          segno.sign = 1;
+          Push(std::move(segno));
+        }
+        return;
+      case Passage::End:
+        if (passageEnd_ != items.size()) {
+          JumpMark(u"To Coda");
+          JumpMark(u"Fine");
+          passageEnd_ = items.size();
+        }
+        return;
+      case Passage::Back:
+      case Passage::BackToStart:
+        if (back_ != items.size()) {
+          lastBack_ = items.size();
+          JumpMark(passage == Passage::Back ? u"D.S. al Coda" : u"D.C. al Coda");
+          JumpMark(u"Coda");
+          back_ = items.size();
+        }
+        return;
+      case Passage::None:
+        return;
+    }
+  }
+
+  // A jump back with no note after it ends the piece: "al Fine", before the
+  // last bar line; the marks after the last bar line go before it.
+  void EndJumps() {
+    std::vector<SourceItem>& items = score_.items;
+    if (lastBack_ < items.size() &&
+        std::none_of(items.begin() + static_cast<std::ptrdiff_t>(lastBack_), items.end(),
+                     [](const SourceItem& i) { return i.kind == SourceItem::Kind::Note; })) {
+      std::u16string& jump = items[lastBack_].text;
+      jump.replace(jump.size() - 4, 4, u"Fine");
+      const auto coda = items.begin() + static_cast<std::ptrdiff_t>(lastBack_ + 2);
+      items.erase(coda, coda + 2);
+    }
+    const std::size_t marks = BeforeJumpMarks(items.size());
+    if (marks == items.size() || marks == 0 || items[marks - 1].kind != SourceItem::Kind::Bar) return;
+    std::rotate(items.begin() + static_cast<std::ptrdiff_t>(marks - 1), items.begin() + static_cast<std::ptrdiff_t>(marks),
+                items.end());
   }
 
   SourceItem Item(SourceItem::Kind kind, std::u16string text = {}) const {
@@ -439,6 +561,7 @@ class Reader {
     score_.time = firstTime_.value_or(TimeSignature{});
     if (inBar_.Positive() || repeatEnd_ || closeAfterBar_) Bar();
     if (endingOpen_) Push(Item(SourceItem::Kind::BracketClose));
+    EndJumps();
     // The last bar line is the final one, unless it sends the music back.
     auto last = std::find_if(score_.items.rbegin(), score_.items.rend(),
                              [](const SourceItem& i) { return i.kind != SourceItem::Kind::BracketClose; });
@@ -475,6 +598,10 @@ class Reader {
   bool endingOpen_ = false;
   bool labelOpen_ = false;      // the last section name may go on in the next row
   std::size_t label_ = 0;       // its bracket among the items
+  bool passages_ = false;       // the piece goes back to a passage: its brackets mark it
+  std::size_t passageEnd_ = SIZE_MAX;  // where the items stood after the passage's end marks
+  std::size_t back_ = SIZE_MAX;        // after the last jump back
+  std::size_t lastBack_ = SIZE_MAX;    // its "D.S." among the items
 };
 
 }  // namespace

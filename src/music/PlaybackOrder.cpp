@@ -1,5 +1,6 @@
 #include "music/PlaybackOrder.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "music/ScoreMarks.h"
@@ -108,6 +109,7 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
   bool afterJump = false;  // after D.C. or D.S.: repeats are not taken again
   bool toFine = false;
   bool toCoda = false;
+  std::size_t jumpedFrom = 0;  // the jump mark last taken
   bool hasToCodaMark = false;
   for (const Event& e : events) hasToCodaMark = hasToCodaMark || JumpOf(e).kind == Jump::ToCoda;
   int tick = 0;
@@ -125,9 +127,11 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
     if (afterJump && mark.kind == Jump::Fine && toFine) break;
     const bool codaPoint = mark.kind == Jump::ToCoda || (!hasToCodaMark && IsCodaSign(e) && CodaAfter(events, k) < events.size());
     if (afterJump && toCoda && codaPoint) {
-      const std::size_t coda = CodaAfter(events, k);
+      const std::size_t coda = CodaAfter(events, std::max(k, jumpedFrom));
       toCoda = false;
       if (coda < events.size()) {
+        // The coda is music not played before: its repeats and jumps are taken.
+        afterJump = false;
         k = coda;
         continue;
       }
@@ -151,6 +155,7 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
       }
       if (to < events.size()) {
         jumped[k] = true;
+        jumpedFrom = k;
         afterJump = true;
         toFine = !mark.alCoda;
         toCoda = !mark.alFine;
