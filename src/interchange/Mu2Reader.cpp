@@ -12,6 +12,7 @@
 #include "interchange/SectionNames.h"
 #include "interchange/SourceLimits.h"
 #include "interchange/Spelling.h"
+#include "music/JumpRepeats.h"
 #include "music/ScoreMarks.h"
 #include "score/PlainText.h"
 #include "score/Utf.h"
@@ -78,40 +79,48 @@ Sign SignOf(std::string_view text, std::string& ending) {
 }
 
 // The corpus's way of going back to a passage (a teslim, a nakarat) from
-// several places: "[", "{" or "<" opens a passage, "]", "}" or ">" ends it;
-// each "$", "+" or "X" plays one again and goes on after the sign (at the
-// piece's end: the piece ends with it). With Legato% 4 or 5 the sign goes
-// back to the start, else to the last passage opened before it.
-enum class Passage { None, Start, End, Back, BackToStart };
+// several places: "[" … "]" marks a passage that each "$" plays again, "{" …
+// "}" one for "+", "<" … ">" one for "X"; after it the music goes on after
+// the sign (at the piece's end: the piece ends with it). With Legato% 4 or 5
+// the sign goes back to the start. The passage is played as the first time,
+// with its repeats.
+enum class Passage { None, Start, End, Back };
 
-bool GoesBack(std::string_view text) { return text == "$" || text == "+" || text == "X"; }
+constexpr std::array<std::array<std::string_view, 3>, 3> PassageSigns = {{
+    {"[", "]", "$"},
+    {"{", "}", "+"},
+    {"<", ">", "X"},
+}};
 
-Passage PassageOf(std::string_view text, std::string_view legato) {
-  if (text == "[" || text == "{" || text == "<") return Passage::Start;
-  if (text == "]" || text == "}" || text == ">") return Passage::End;
-  if (!GoesBack(text)) return Passage::None;
-  return legato == "4" || legato == "5" ? Passage::BackToStart : Passage::Back;
+// Which sign of which kind of passage a text is.
+std::pair<Passage, std::size_t> PassageOf(std::string_view text) {
+  for (std::size_t kind = 0; kind < PassageSigns.size(); ++kind)
+    for (std::size_t role = 0; role < 3; ++role)
+      if (text == PassageSigns[kind][role]) return {static_cast<Passage>(role + 1), kind};
+  return {Passage::None, 0};
 }
 
-// Whether the file goes back to a passage from somewhere else than its end:
-// then its brackets mark passages, not repeats. A jump right after a
-// passage's end (the second verse, most often) is the repeat its brackets
-// already make.
-bool HasPassage(std::string_view bytes) {
-  bool afterEnd = false;
+// For each kind, whether the file goes back to such a passage from somewhere
+// else than right after its end: then its brackets mark passages, not
+// repeats. A jump right after the end (the second verse, most often) is the
+// repeat the brackets already make.
+std::array<bool, 3> Passages(std::string_view bytes) {
+  std::array<bool, 3> passages{};
+  std::array<bool, 3> afterEnd{};
   for (const std::string_view line : Split(bytes, '\n')) {
     const std::vector<std::string_view> columns = Split(line, '\t', Offset + 1);
     if (columns.size() <= Soz2) continue;
     if (!Trim(columns[Pay]).empty()) {
-      afterEnd = false;
+      afterEnd = {};
       continue;
     }
     for (const std::string_view text : {Trim(columns[Soz1]), Trim(columns[Soz2])}) {
-      if (PassageOf(text, {}) == Passage::End) afterEnd = true;
-      if (GoesBack(text) && !afterEnd) return true;
+      const auto [sign, kind] = PassageOf(text);
+      if (sign == Passage::End) afterEnd[kind] = true;
+      if (sign == Passage::Back && !afterEnd[kind]) passages[kind] = true;
     }
   }
-  return false;
+  return passages;
 }
 
 // Header rows whose Söz-1 is a text of the block.
@@ -141,7 +150,7 @@ class Reader {
       out.error = "Olay dosyası boş.";
       return out;
     }
-    passages_ = HasPassage(bytes);
+    passages_ = Passages(bytes);
     for (std::size_t start = headerEnd + 1; start < bytes.size() + 1;) {
       const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
       std::string_view line = bytes.substr(start, end - start);
@@ -300,12 +309,12 @@ class Reader {
       const std::string_view text = Trim(raw);
       if (text.empty()) continue;
       any = true;
-      const Passage passage = passages_ ? PassageOf(text, Trim(legato)) : Passage::None;
+      const auto [passage, kind] = PassageOf(text);
       const Sign sign = SignOf(text, ending);
-      if (passage != Passage::None) {
+      if (passage != Passage::None && passages_[kind]) {
         ++rowsRead_;
-        PassageMark(passage);
-      } else if (GoesBack(text)) {
+        PassageMark(passage, kind, Trim(legato));
+      } else if (passage == Passage::Back) {
         ++rowsRead_;  // after the passage's end: its repeat plays it again
       } else if (sign != Sign::None) {
         ++rowsRead_;
@@ -383,20 +392,23 @@ class Reader {
     return end;
   }
 
-  void JumpMark(const char16_t* word) {
-    Push(Item(SourceItem::Kind::BracketOpen, music::MarkSign + std::u16string(word)));
+  void JumpMark(const std::u16string& word) {
+    Push(Item(SourceItem::Kind::BracketOpen, music::MarkSign + word));
     Push(Item(SourceItem::Kind::BracketClose));
   }
 
-  // A passage's start is a segno sign, its end "To Coda" (for the jumps that
-  // go on after them) and "Fine" (for the one that ends the piece); a jump
-  // back to it is "D.S. al Coda" ("D.C. al Coda" to the start) with its coda
-  // just after it.
-  void PassageMark(Passage passage) {
+  // A passage's start is a segno sign (none at the start of the piece), its
+  // end "To Coda" (for the jumps that go on after them) and "Fine" (for the
+  // one that ends the piece); a jump back to it is "D.S. al Coda" ("D.C. al
+  // Coda" to the start) that takes its repeats, with its coda just after it.
+  void PassageMark(Passage passage, std::size_t kind, std::string_view legato) {
     std::vector<SourceItem>& items = score_.items;
+    const bool atStart = std::none_of(items.begin(), items.end(),
+                                      [](const SourceItem& i) { return i.kind == SourceItem::Kind::Note; });
     switch (passage) {
       case Passage::Start:
-        if (items.empty() || items.back().kind != SourceItem::Kind::Sign) {
+        opened_[kind] = atStart ? Opened::AtStart : Opened::Later;
+        if (!atStart && (items.empty() || items.back().kind != SourceItem::Kind::Sign)) {
           SourceItem segno = Item(SourceItem::Kind::Sign);
           segno.sign = 1;
           Push(std::move(segno));
@@ -410,10 +422,10 @@ class Reader {
         }
         return;
       case Passage::Back:
-      case Passage::BackToStart:
         if (back_ != items.size()) {
+          const bool toStart = legato == "4" || legato == "5" || opened_[kind] != Opened::Later;
           lastBack_ = items.size();
-          JumpMark(passage == Passage::Back ? u"D.S. al Coda" : u"D.C. al Coda");
+          JumpMark((toStart ? u"D.C. al Coda" : u"D.S. al Coda") + std::u16string(music::JumpWithRepeats));
           JumpMark(u"Coda");
           back_ = items.size();
         }
@@ -428,10 +440,12 @@ class Reader {
   void EndJumps() {
     std::vector<SourceItem>& items = score_.items;
     if (lastBack_ < items.size() &&
-        std::none_of(items.begin() + static_cast<std::ptrdiff_t>(lastBack_), items.end(),
-                     [](const SourceItem& i) { return i.kind == SourceItem::Kind::Note; })) {
+        std::none_of(items.begin() + static_cast<std::ptrdiff_t>(lastBack_), items.end(), [](const SourceItem& i) {
+          return i.kind == SourceItem::Kind::Note ||
+                 (i.kind == SourceItem::Kind::Bar && i.bar == music::BarKind::RepeatEnd);
+        })) {
       std::u16string& jump = items[lastBack_].text;
-      jump.replace(jump.size() - 4, 4, u"Fine");
+      jump.replace(jump.find(u"Coda"), 4, u"Fine");
       const auto coda = items.begin() + static_cast<std::ptrdiff_t>(lastBack_ + 2);
       items.erase(coda, coda + 2);
     }
@@ -598,7 +612,9 @@ class Reader {
   bool endingOpen_ = false;
   bool labelOpen_ = false;      // the last section name may go on in the next row
   std::size_t label_ = 0;       // its bracket among the items
-  bool passages_ = false;       // the piece goes back to a passage: its brackets mark it
+  std::array<bool, 3> passages_{};  // for each kind of bracket: it marks passages, not repeats
+  enum class Opened { Not, AtStart, Later };
+  std::array<Opened, 3> opened_{};  // where the last passage of each kind opened
   std::size_t passageEnd_ = SIZE_MAX;  // where the items stood after the passage's end marks
   std::size_t back_ = SIZE_MAX;        // after the last jump back
   std::size_t lastBack_ = SIZE_MAX;    // its "D.S." among the items

@@ -89,37 +89,41 @@ std::string Played(const ScoreReading& read) {
   return out;
 }
 
-// A passage the piece goes back to: "[" and "]" (or "{" … "}", "<" … ">")
-// mark it, each "$", "+" or "X" plays it again (with Legato% 4 or 5: from the
-// start) and goes on after the sign; the last one ends the piece. The
-// brackets are no repeats then, and the signs are read, not reported.
+// A passage the piece goes back to: "[" … "]" for "$", "{" … "}" for "+",
+// "<" … ">" for "X". Each sign plays its passage again, with its repeats (with
+// Legato% 4 or 5: from the start), and goes on after the sign; the last one
+// ends the piece. The brackets are no repeats then, and the signs are read,
+// not reported. A sign right after its passage's end is the repeat the
+// brackets make.
 TEST(EventFile, JumpsBackToAPassage) {
-  const std::string passage = Row("9", "", "", "", "[") + Row("9", "", "", "", "{") + Row("9", "Si4", "1", "2") +
-                              Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}", "2");
+  const std::string open = Row("9", "", "", "", "<") + Row("9", "", "", "", "{") + Row("9", "", "", "", "[");
+  const std::string close = Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}") + Row("9", "", "", "", "", ">");
+  const std::string repeatedSi = Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", ":");
   const struct {
     const char* what;
     std::string rows;
     const char* text;
     const char* played;
   } cases[] = {
-      {"back to it once, at the end",
-       Row("9", "La4", "1", "2") + passage + Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", "$"),
-       "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d[§D.S. al Fine\"]!", "LTdT"},
+      {"back to it once, at the end, with its repeat",
+       Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + repeatedSi + Row("9", "", "", "", "", "]") +
+           Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", "$"),
+       "2L{\u00AB2T}[§To Coda\"][§Fine\"]2d[§D.S. al Fine tekrarlarla\"]!", "LTTdTT"},
       {"right after the passage's end: the repeat its brackets make",
        Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
            Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "$"),
        "2L{2T}", "LTT"},
-      {"back to it from three places, with a repeat after the first",
-       passage + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", "$") + Row("9", "", "", "", "(") +
-           Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", ":") + Row("9", "", "", "", "", "+", "1") +
-           Row("9", "Re5", "1", "2") + Row("9", "", "", "", "", "X"),
-       "\u00AB2T/[§To Coda\"][§Fine\"]2L{[§D.S. al Coda\"][§Coda\"]2d}[§D.S. al Coda\"][§Coda\"]2r"
-       "[§D.S. al Fine\"]!",
-       "TLTddTrT"},
+      {"one passage for all three signs, gone back to from three places",
+       Row("9", "La4", "1", "2") + open + Row("9", "Si4", "1", "2") + close + Row("9", "Do5", "1", "2") +
+           Row("9", "", "", "", "", "$") + Row("9", "Re5", "1", "2") + Row("9", "", "", "", "", "+", "1") +
+           Row("9", "Mi5", "1", "2") + Row("9", "", "", "", "", "X", "1"),
+       "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d/[§D.S. al Coda tekrarlarla\"][§Coda\"]2r/"
+       "[§D.S. al Coda tekrarlarla\"][§Coda\"]2m[§D.S. al Fine tekrarlarla\"]!",
+       "LTdTrTmT"},
       {"back to the start (Legato% 4), up to the passage that opens the piece",
        Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", "}", "2") +
            Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", "+", "4") + Row("9", "Do5", "1", "2"),
-       "\u00AB2L/[§To Coda\"][§Fine\"]2T/[§D.C. al Coda\"][§Coda\"]2d!", "LTLd"},
+       "2L/[§To Coda\"][§Fine\"]2T/[§D.C. al Coda tekrarlarla\"][§Coda\"]2d!", "LTLd"},
   };
   for (const auto& c : cases) {
     const ScoreReading read = Import(Header + c.rows, ScoreFormat::EventFile);
