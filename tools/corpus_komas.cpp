@@ -15,9 +15,10 @@
 // its played order (another version of the piece, jumps Ulvo has no sign
 // for) are below both.
 //
-//   corpus_komas SYMBTR_DIR mu2|xml
+//   corpus_komas SYMBTR_DIR mu2|xml [all]
 //
-// Prints the totals and the ten pieces with the smallest share.
+// Prints the totals and the ten pieces with the smallest share; with "all",
+// every piece too: notes missed, notes of the table, notes played.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -146,8 +147,8 @@ std::size_t Ceiling(const std::vector<Played>& played, const std::vector<int>& t
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: corpus_komas SYMBTR_DIR mu2|xml\n");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "all")) {
+    std::fprintf(stderr, "usage: corpus_komas SYMBTR_DIR mu2|xml [all]\n");
     return 2;
   }
   const std::filesystem::path corpus = argv[1];
@@ -175,6 +176,9 @@ int main(int argc, char** argv) {
     total += table.size();
     matched += common;
     reachable += ceiling;
+    if (argc == 4)
+      std::printf("piece %zu %zu %zu %s\n", table.size() - common, table.size(), played.size(),
+                  piece.filename().string().c_str());
     shares.push_back({static_cast<double>(common) / table.size(), static_cast<double>(ceiling) / table.size(),
                       piece.filename().string()});
   }

@@ -12,6 +12,7 @@
 #include "interchange/SectionNames.h"
 #include "interchange/SourceLimits.h"
 #include "interchange/Spelling.h"
+#include "music/JumpRepeats.h"
 #include "music/ScoreMarks.h"
 #include "score/PlainText.h"
 #include "score/Utf.h"
@@ -77,6 +78,51 @@ Sign SignOf(std::string_view text, std::string& ending) {
   return Sign::None;
 }
 
+// The corpus's way of going back to a passage (a teslim, a nakarat) from
+// several places: "[" … "]" marks a passage that each "$" plays again, "{" …
+// "}" one for "+", "<" … ">" one for "X"; after it the music goes on after
+// the sign (at the piece's end: the piece ends with it). With Legato% 4 or 5
+// the sign goes back to the start. The passage is played as the first time,
+// with its repeats.
+enum class Passage { None, Start, End, Back };
+
+constexpr std::array<std::array<std::string_view, 3>, 3> PassageSigns = {{
+    {"[", "]", "$"},
+    {"{", "}", "+"},
+    {"<", ">", "X"},
+}};
+
+// Which sign of which kind of passage a text is.
+std::pair<Passage, std::size_t> PassageOf(std::string_view text) {
+  for (std::size_t kind = 0; kind < PassageSigns.size(); ++kind)
+    for (std::size_t role = 0; role < 3; ++role)
+      if (text == PassageSigns[kind][role]) return {static_cast<Passage>(role + 1), kind};
+  return {Passage::None, 0};
+}
+
+// For each kind, whether the file goes back to such a passage from somewhere
+// else than right after its end: then its brackets mark passages, not
+// repeats. A jump right after the end (the second verse, most often) is the
+// repeat the brackets already make.
+std::array<bool, 3> Passages(std::string_view bytes) {
+  std::array<bool, 3> passages{};
+  std::array<bool, 3> afterEnd{};
+  for (const std::string_view line : Split(bytes, '\n')) {
+    const std::vector<std::string_view> columns = Split(line, '\t', Offset + 1);
+    if (columns.size() <= Soz2) continue;
+    if (!Trim(columns[Pay]).empty()) {
+      afterEnd = {};
+      continue;
+    }
+    for (const std::string_view text : {Trim(columns[Soz1]), Trim(columns[Soz2])}) {
+      const auto [sign, kind] = PassageOf(text);
+      if (sign == Passage::End) afterEnd[kind] = true;
+      if (sign == Passage::Back && !afterEnd[kind]) passages[kind] = true;
+    }
+  }
+  return passages;
+}
+
 // Header rows whose Söz-1 is a text of the block.
 constexpr std::array<std::pair<int, std::u16string ExtensionBlock::*>, 4> TextFields = {{
     {57, &ExtensionBlock::Form},
@@ -104,6 +150,7 @@ class Reader {
       out.error = "Olay dosyası boş.";
       return out;
     }
+    passages_ = Passages(bytes);
     for (std::size_t start = headerEnd + 1; start < bytes.size() + 1;) {
       const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
       std::string_view line = bytes.substr(start, end - start);
@@ -143,7 +190,7 @@ class Reader {
     if (!code) {
       // Some rows of repeat signs leave the code out.
       if (Trim(column(Kod)).empty() && !hasLength && Trim(column(Nota53)).empty())
-        Marks(-1, column(Soz1), column(Soz2));
+        Marks(-1, column(Soz1), column(Soz2), column(Legato));
       else
         report_.Add("Kod sütunu sayı olmayan satırlar alınmadı", MeasureNumber());
       return;
@@ -158,7 +205,7 @@ class Reader {
       return;
     }
     if (!hasLength && *code != 8) {
-      Marks(*code, column(Soz1), column(Soz2));
+      Marks(*code, column(Soz1), column(Soz2), column(Legato));
       return;
     }
     SourceNote n;
@@ -255,15 +302,21 @@ class Reader {
   // A row without a length: a sign of repeat or ending, a section's name, or
   // the corpus's marks of its own (the usul's strokes, kod 14) that Ulvo has
   // no sign for.
-  void Marks(int code, std::string_view first, std::string_view second) {
+  void Marks(int code, std::string_view first, std::string_view second, std::string_view legato) {
     std::string ending;
     bool any = false;
     for (const std::string_view raw : {first, second}) {
       const std::string_view text = Trim(raw);
       if (text.empty()) continue;
       any = true;
+      const auto [passage, kind] = PassageOf(text);
       const Sign sign = SignOf(text, ending);
-      if (sign != Sign::None) {
+      if (passage != Passage::None && passages_[kind]) {
+        ++rowsRead_;
+        PassageMark(passage, kind, Trim(legato));
+      } else if (passage == Passage::Back) {
+        ++rowsRead_;  // after the passage's end: its repeat plays it again
+      } else if (sign != Sign::None) {
         ++rowsRead_;
         Repeat(sign, ending);
       } else if (code != 14 && SectionLabel(TextOf(text))) {
@@ -313,10 +366,93 @@ class Reader {
     }
   }
 
-  // The last item when it is a bar line, the bar line it stands on.
+  // The last item when it is a bar line (past the marks of a passage), the
+  // bar line it stands on.
   SourceItem* LastBar() {
-    if (score_.items.empty() || score_.items.back().kind != SourceItem::Kind::Bar) return nullptr;
-    return &score_.items.back();
+    const std::size_t k = BeforeJumpMarks(score_.items.size());
+    if (k == 0 || score_.items[k - 1].kind != SourceItem::Kind::Bar) return nullptr;
+    return &score_.items[k - 1];
+  }
+
+  // Where the segno signs and jump marks that end items[0, end) begin.
+  std::size_t BeforeJumpMarks(std::size_t end) const {
+    const std::vector<SourceItem>& items = score_.items;
+    while (end > 0) {
+      const SourceItem& last = items[end - 1];
+      if (last.kind == SourceItem::Kind::Sign) {
+        --end;
+      } else if (end >= 2 && last.kind == SourceItem::Kind::BracketClose &&
+                 items[end - 2].kind == SourceItem::Kind::BracketOpen &&
+                 music::ParseMark(items[end - 2].text).jump != music::JumpWord::None) {
+        end -= 2;
+      } else {
+        break;
+      }
+    }
+    return end;
+  }
+
+  void JumpMark(const std::u16string& word) {
+    Push(Item(SourceItem::Kind::BracketOpen, music::MarkSign + word));
+    Push(Item(SourceItem::Kind::BracketClose));
+  }
+
+  // A passage's start is a segno sign (none at the start of the piece), its
+  // end "To Coda" (for the jumps that go on after them) and "Fine" (for the
+  // one that ends the piece); a jump back to it is "D.S. al Coda" ("D.C. al
+  // Coda" to the start) that takes its repeats, with its coda just after it.
+  void PassageMark(Passage passage, std::size_t kind, std::string_view legato) {
+    std::vector<SourceItem>& items = score_.items;
+    const bool atStart = std::none_of(items.begin(), items.end(),
+                                      [](const SourceItem& i) { return i.kind == SourceItem::Kind::Note; });
+    switch (passage) {
+      case Passage::Start:
+        opened_[kind] = atStart ? Opened::AtStart : Opened::Later;
+        if (!atStart && (items.empty() || items.back().kind != SourceItem::Kind::Sign)) {
+          SourceItem segno = Item(SourceItem::Kind::Sign);
+          segno.sign = 1;
+          Push(std::move(segno));
+        }
+        return;
+      case Passage::End:
+        if (passageEnd_ != items.size()) {
+          JumpMark(u"To Coda");
+          JumpMark(u"Fine");
+          passageEnd_ = items.size();
+        }
+        return;
+      case Passage::Back:
+        if (back_ != items.size()) {
+          const bool toStart = legato == "4" || legato == "5" || opened_[kind] != Opened::Later;
+          lastBack_ = items.size();
+          JumpMark((toStart ? u"D.C. al Coda" : u"D.S. al Coda") + std::u16string(music::JumpWithRepeats));
+          JumpMark(u"Coda");
+          back_ = items.size();
+        }
+        return;
+      case Passage::None:
+        return;
+    }
+  }
+
+  // A jump back with no note after it ends the piece: "al Fine", before the
+  // last bar line; the marks after the last bar line go before it.
+  void EndJumps() {
+    std::vector<SourceItem>& items = score_.items;
+    if (lastBack_ < items.size() &&
+        std::none_of(items.begin() + static_cast<std::ptrdiff_t>(lastBack_), items.end(), [](const SourceItem& i) {
+          return i.kind == SourceItem::Kind::Note ||
+                 (i.kind == SourceItem::Kind::Bar && i.bar == music::BarKind::RepeatEnd);
+        })) {
+      std::u16string& jump = items[lastBack_].text;
+      jump.replace(jump.find(u"Coda"), 4, u"Fine");
+      const auto coda = items.begin() + static_cast<std::ptrdiff_t>(lastBack_ + 2);
+      items.erase(coda, coda + 2);
+    }
+    const std::size_t marks = BeforeJumpMarks(items.size());
+    if (marks == items.size() || marks == 0 || items[marks - 1].kind != SourceItem::Kind::Bar) return;
+    std::rotate(items.begin() + static_cast<std::ptrdiff_t>(marks - 1), items.begin() + static_cast<std::ptrdiff_t>(marks),
+                items.end());
   }
 
   SourceItem Item(SourceItem::Kind kind, std::u16string text = {}) const {
@@ -439,6 +575,7 @@ class Reader {
     score_.time = firstTime_.value_or(TimeSignature{});
     if (inBar_.Positive() || repeatEnd_ || closeAfterBar_) Bar();
     if (endingOpen_) Push(Item(SourceItem::Kind::BracketClose));
+    EndJumps();
     // The last bar line is the final one, unless it sends the music back.
     auto last = std::find_if(score_.items.rbegin(), score_.items.rend(),
                              [](const SourceItem& i) { return i.kind != SourceItem::Kind::BracketClose; });
@@ -475,6 +612,12 @@ class Reader {
   bool endingOpen_ = false;
   bool labelOpen_ = false;      // the last section name may go on in the next row
   std::size_t label_ = 0;       // its bracket among the items
+  std::array<bool, 3> passages_{};  // for each kind of bracket: it marks passages, not repeats
+  enum class Opened { Not, AtStart, Later };
+  std::array<Opened, 3> opened_{};  // where the last passage of each kind opened
+  std::size_t passageEnd_ = SIZE_MAX;  // where the items stood after the passage's end marks
+  std::size_t back_ = SIZE_MAX;        // after the last jump back
+  std::size_t lastBack_ = SIZE_MAX;    // its "D.S." among the items
 };
 
 }  // namespace

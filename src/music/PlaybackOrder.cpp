@@ -1,7 +1,9 @@
 #include "music/PlaybackOrder.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "music/JumpRepeats.h"
 #include "music/ScoreMarks.h"
 
 namespace ulvo::music {
@@ -26,11 +28,10 @@ struct JumpMark {
   Jump kind = Jump::None;
   bool alFine = false;
   bool alCoda = false;
+  bool withRepeats = false;  // D.C. or D.S. that takes the repeats again
 };
 
-// A mark of the reserved form "§word" that names a jump.
-JumpMark JumpOf(const Event& e) {
-  if (e.kind != EventKind::Mark) return {};
+JumpMark JumpWordOf(const Event& e) {
   switch (ParseMark(e.text).jump) {
     case JumpWord::DaCapo: return {Jump::DaCapo};
     case JumpWord::DaCapoAlFine: return {Jump::DaCapo, true, false};
@@ -44,6 +45,15 @@ JumpMark JumpOf(const Event& e) {
     case JumpWord::None: break;
   }
   return {};
+}
+
+// A mark of the reserved form "§word" that names a jump.
+JumpMark JumpOf(const Event& e) {
+  if (e.kind != EventKind::Mark) return {};
+  JumpMark mark = JumpWordOf(e);
+  mark.withRepeats = (mark.kind == Jump::DaCapo || mark.kind == Jump::DalSegno) &&
+                     std::u16string_view(e.text).ends_with(JumpWithRepeats);
+  return mark;
 }
 
 bool IsSegno(const Event& e) { return e.kind == EventKind::Sign && e.sign == 1; }
@@ -106,8 +116,10 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
   std::vector<bool> taken(events.size(), false);
   std::vector<bool> jumped(events.size(), false);
   bool afterJump = false;  // after D.C. or D.S.: repeats are not taken again
+  bool withRepeats = false;  // unless the jump said so
   bool toFine = false;
   bool toCoda = false;
+  std::size_t jumpedFrom = 0;  // the jump mark last taken
   bool hasToCodaMark = false;
   for (const Event& e : events) hasToCodaMark = hasToCodaMark || JumpOf(e).kind == Jump::ToCoda;
   int tick = 0;
@@ -116,7 +128,7 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
     const Event& e = events[k];
     if (e.kind == EventKind::BracketOpen && e.ending == 1) {
       const std::size_t owner = OwnerOfEnding(events, k);
-      if (afterJump || (owner < events.size() && taken[owner])) {
+      if ((afterJump && !withRepeats) || (owner < events.size() && taken[owner])) {
         k = BracketEnd(events, k) + 1;
         continue;
       }
@@ -125,18 +137,21 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
     if (afterJump && mark.kind == Jump::Fine && toFine) break;
     const bool codaPoint = mark.kind == Jump::ToCoda || (!hasToCodaMark && IsCodaSign(e) && CodaAfter(events, k) < events.size());
     if (afterJump && toCoda && codaPoint) {
-      const std::size_t coda = CodaAfter(events, k);
+      const std::size_t coda = CodaAfter(events, std::max(k, jumpedFrom));
       toCoda = false;
       if (coda < events.size()) {
+        // The coda is music not played before: its repeats and jumps are taken.
+        afterJump = false;
+        withRepeats = false;
         k = coda;
         continue;
       }
     }
     out.push_back({static_cast<int>(k), tick});
     if (e.kind == EventKind::Note || e.kind == EventKind::Rest) tick += e.sound;
-    if (IsBar(e, BarKind::RepeatEnd) && !afterJump && !taken[k]) {
-      // The passage is played again: repeats inside it are taken again.
-      for (std::size_t j = target[k]; j < k; ++j) taken[j] = false;
+    if (IsBar(e, BarKind::RepeatEnd) && (!afterJump || withRepeats) && !taken[k]) {
+      // The passage is played again: repeats and jumps inside it are taken again.
+      for (std::size_t j = target[k]; j < k; ++j) taken[j] = jumped[j] = false;
       taken[k] = true;
       k = target[k];
       continue;
@@ -151,7 +166,12 @@ std::vector<PlayedEvent> PlaybackOrder(const Music& music, int from) {
       }
       if (to < events.size()) {
         jumped[k] = true;
+        jumpedFrom = k;
         afterJump = true;
+        withRepeats = mark.withRepeats;
+        // Played as the first time: its repeats and first endings again.
+        if (withRepeats)
+          for (std::size_t j = to; j < k; ++j) taken[j] = false;
         toFine = !mark.alCoda;
         toCoda = !mark.alFine;
         k = to;

@@ -16,8 +16,14 @@
 // are not taken again and first endings are passed over; "Fine" ends the
 // piece (unless the jump said "al Coda"), and "To Coda" (or, without such a
 // mark, the first of two coda signs) goes on at the "Coda" mark or the last
-// coda sign after it (unless the jump said "al Fine"). Before a jump, "Fine"
-// and "To Coda" do nothing.
+// coda sign after it (unless the jump said "al Fine"), the first such mark
+// after the jump taken: a piece may go back to one passage from several
+// places, each jump with its coda just after it. The coda is music not played
+// before: its repeats and later jumps are taken. Before a jump, "Fine" and
+// "To Coda" do nothing. A D.C. or D.S. whose words end in "tekrarlarla"
+// (music/JumpRepeats.h) plays the passage as the first time, repeats and
+// first endings and all. A repeat that sends playback back takes the jumps
+// inside it again.
 #include <cstddef>
 #include <vector>
 

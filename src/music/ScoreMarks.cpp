@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "music/JumpRepeats.h"
+
 namespace ulvo::music {
 
 namespace {
@@ -67,8 +69,14 @@ ScoreMark ParseMark(std::u16string_view bracketText) {
   mark.text = std::u16string(bracketText.substr(1));
   const std::u16string_view body = Trim(bracketText.substr(1));
   if (ReadMeter(body, mark)) return mark;
+  // "D.C." or "D.S." that takes the repeats again: "D.S. al Coda tekrarlarla".
+  std::u16string_view words = body;
+  if (words.ends_with(JumpWithRepeats) && words.size() > JumpWithRepeats.size()) {
+    words.remove_suffix(JumpWithRepeats.size());
+    if (!words.starts_with(u"D.C.") && !words.starts_with(u"D.S.")) words = body;
+  }
   for (const Jump& j : Jumps) {
-    if (body == j.words) {
+    if (words == j.words) {
       mark.kind = MarkKind::Jump;
       mark.jump = j.jump;
       return mark;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "InterchangeFixtures.h"
+#include "music/PlaybackOrder.h"
+#include "music/ReadMusic.h"
 #include "score/Utf.h"
 
 namespace ulvo::interchange {
@@ -58,12 +60,12 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
        {"Ölçü ortasındaki usul değişikliği yeni bir ölçüden başlatıldı: ölçü 1."}},
       {"rows Ulvo has no sign for (the folk and print rows, 62 and 63, are read quietly)",
        Row("14", "", "", "", "1212") + Row("9", "La4", "1", "4") + Row("21") + Row(" ", "", "", "", "", ":") +
-           Row("9", "La5") + Row("9", "", "", "", "$") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "E") +
+           Row("9", "La5") + Row("9", "", "", "", "&") + Row("9", "Xa4", "1", "4") + Row("62", "", "", "", "E") +
            Row("63", "", "", "", "THM") + Row("71", "", "210", "297") +
            Row("12", "Si4", "1", "4"),
        "4L4T}",  // a repeat sign on a row without its code
        {"Usul vuruşları (kod 14) alınmadı: ölçü 1.", "Süresiz boş satırlar (kod 21) alınmadı: ölçü 1.",
-        "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"$\" işaretleri alınmadı: ölçü 1.",
+        "Süresi olmayan notalar alınmadı: ölçü 1.", "Ulvo'da karşılığı olmayan \"&\" işaretleri alınmadı: ölçü 1.",
         "Nota adı okunamayan satırlar alınmadı: ölçü 1.", "Tanınmayan olay kodları (71) alınmadı: ölçü 1.",
         "Ulvo'da işareti olmayan süslemeler alınmadı (kod 12): ölçü 1."}},
   };
@@ -72,6 +74,62 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
     EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text) << c.what;
     EXPECT_EQ(read.report, c.report) << c.what;
     EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4})) << c.what;  // the piece's first, whatever follows
+  }
+}
+
+// The letters of the notes in the order the import plays them.
+std::string Played(const ScoreReading& read) {
+  const music::Music music =
+      music::ReadMusic(read.file.ScoreText, read.file.KeySignature, {}, {});
+  std::string out;
+  for (const music::PlayedEvent& p : music::PlaybackOrder(music)) {
+    const music::Event& e = music.events[static_cast<std::size_t>(p.event)];
+    if (e.kind == music::EventKind::Note) out += static_cast<char>(e.letter);
+  }
+  return out;
+}
+
+// A passage the piece goes back to: "[" … "]" for "$", "{" … "}" for "+",
+// "<" … ">" for "X". Each sign plays its passage again, with its repeats (with
+// Legato% 4 or 5: from the start), and goes on after the sign; the last one
+// ends the piece. The brackets are no repeats then, and the signs are read,
+// not reported. A sign right after its passage's end is the repeat the
+// brackets make.
+TEST(EventFile, JumpsBackToAPassage) {
+  const std::string open = Row("9", "", "", "", "<") + Row("9", "", "", "", "{") + Row("9", "", "", "", "[");
+  const std::string close = Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}") + Row("9", "", "", "", "", ">");
+  const std::string repeatedSi = Row("9", "", "", "", "(") + Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", ":");
+  const struct {
+    const char* what;
+    std::string rows;
+    const char* text;
+    const char* played;
+  } cases[] = {
+      {"back to it once, at the end, with its repeat",
+       Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + repeatedSi + Row("9", "", "", "", "", "]") +
+           Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", "$"),
+       "2L{\u00AB2T}[§To Coda\"][§Fine\"]2d[§D.S. al Fine tekrarlarla\"]!", "LTTdTT"},
+      {"right after the passage's end: the repeat its brackets make",
+       Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "$"),
+       "2L{2T}", "LTT"},
+      {"one passage for all three signs, gone back to from three places",
+       Row("9", "La4", "1", "2") + open + Row("9", "Si4", "1", "2") + close + Row("9", "Do5", "1", "2") +
+           Row("9", "", "", "", "", "$") + Row("9", "Re5", "1", "2") + Row("9", "", "", "", "", "+", "1") +
+           Row("9", "Mi5", "1", "2") + Row("9", "", "", "", "", "X", "1"),
+       "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d/[§D.S. al Coda tekrarlarla\"][§Coda\"]2r/"
+       "[§D.S. al Coda tekrarlarla\"][§Coda\"]2m[§D.S. al Fine tekrarlarla\"]!",
+       "LTdTrTmT"},
+      {"back to the start (Legato% 4), up to the passage that opens the piece",
+       Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", "}", "2") +
+           Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", "+", "4") + Row("9", "Do5", "1", "2"),
+       "2L/[§To Coda\"][§Fine\"]2T/[§D.C. al Coda tekrarlarla\"][§Coda\"]2d!", "LTLd"},
+  };
+  for (const auto& c : cases) {
+    const ScoreReading read = Import(Header + c.rows, ScoreFormat::EventFile);
+    EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text) << c.what;
+    EXPECT_TRUE(read.report.empty()) << c.what << ": " << (read.report.empty() ? "" : read.report.front());
+    EXPECT_EQ(Played(read), c.played) << c.what;
   }
 }
 

@@ -56,6 +56,14 @@ TEST(PlaybackOrder, NestedRepeatsAndJumps) {
       {u"4S\u00AB4L[\u00A7To Coda\"]4T[\u00A7D.S. al Coda\"][\u00A7Coda\"]4d", "SLTLd"},
       {u"4S\u00AB4L\u00BB4T[\u00A7D.S. al Coda\"]\u00BB4d", "SLTLd"},  // two coda signs
       {u"4S[\u00A7D.C.\"]4L", "SSL"},
+      // Back to one passage from two places, each jump with its coda after it;
+      // the repeat in the first coda is taken.
+      {u"4S\u00AB4L[\u00A7To Coda\"][\u00A7Fine\"]4T[\u00A7D.S. al Coda\"][\u00A7Coda\"]{4d}4m[\u00A7D.S. al Fine\"]",
+       "SLTLddmL"},
+      // A jump that takes the repeats again; jumps inside a repeat are taken
+      // again on its second pass.
+      {u"4S\u00AB{4L}[\u00A7To Coda\"]4T[\u00A7D.S. al Coda tekrarlarla\"][\u00A7Coda\"]4d", "SLLTLLd"},
+      {u"{4S\u00AB4L[\u00A7To Coda\"]4T[\u00A7D.S. al Coda\"][\u00A7Coda\"]}", "SLTLSLTL"},
   };
   for (const auto& [text, letters] : cases) {
     const Music music = Read(text);

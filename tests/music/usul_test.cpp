@@ -92,6 +92,9 @@ TEST(ScoreMarks, Kinds) {
   EXPECT_EQ(ParseMark(u"§6/8 =90").tempo, 90);
   EXPECT_EQ(ParseMark(u"§D.C. al Fine").jump, JumpWord::DaCapoAlFine);
   EXPECT_EQ(ParseMark(u"§To Coda").jump, JumpWord::ToCoda);
+  // A D.C. or D.S. that takes the repeats again; no other word takes them.
+  EXPECT_EQ(ParseMark(u"§D.S. al Coda tekrarlarla").jump, JumpWord::DalSegnoAlCoda);
+  EXPECT_EQ(ParseMark(u"§Fine tekrarlarla").kind, MarkKind::Section);
   EXPECT_EQ(ParseMark(u"§Teslim").kind, MarkKind::Section);
   // Not a time signature the dialog takes, or a tempo out of range: a section text.
   for (const char16_t* text : {u"§100/4", u"§0/4", u"§4/4 =10", u"§4/x"})
