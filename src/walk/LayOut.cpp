@@ -304,7 +304,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   std::vector<SystemInk> ink;
   // Where the measure layout breaks its lines does not depend on where the
   // systems stand: planned once for every walk.
-  const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc) : SlotPlan{};
+  const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
   PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink);
   if (sung.empty()) return laid;
   // A score with lyrics is laid out again with its systems spaced by how far

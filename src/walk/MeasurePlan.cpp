@@ -215,8 +215,7 @@ void GiveRoom(const Document& doc, const music::Music& m, const std::vector<musi
 // at least the distance the two syllables need; what is missing goes to the
 // last note before the next syllable (its room grows, as an edition widens
 // a bar for its words).
-void MakeRoomForSyllables(const Document& doc, std::vector<Spring>& springs) {
-  const NoteSyllables sung = SyllablesOfNotes(doc);
+void MakeRoomForSyllables(const NoteSyllables& sung, std::vector<Spring>& springs) {
   for (int line = 1; line <= static_cast<int>(sung.lines.size()); ++line) {
     std::size_t before = springs.size();
     const music::LyricSlot* beforeSlot = nullptr;
@@ -323,7 +322,7 @@ int BarAt(const std::vector<music::Measure>& bars, int position) {
 
 }  // namespace
 
-SlotPlan PlanMeasureLayout(const Document& doc) {
+SlotPlan PlanMeasureLayout(const Document& doc, const NoteSyllables& sung) {
   SlotPlan plan;
   plan.Active = true;
   const std::u16string_view text = doc.ScoreText;
@@ -333,7 +332,7 @@ SlotPlan PlanMeasureLayout(const Document& doc) {
   const music::Music music = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
   const std::vector<music::Measure> bars = music::Measures(music, doc.TimeSignature, doc.Extension.Usul);
   GiveRoom(doc, music, bars, springs, plan.BeatStarts);
-  MakeRoomForSyllables(doc, springs);
+  MakeRoomForSyllables(sung, springs);
   RankBreaks(text, springs, plan.BeatStarts);
 
   // After a break there must be a note or rest: a last bar line never
