@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "render/PageLayout.h"
+
 namespace ulvo {
 
 int WalkState::MarkSlotsAt(int quote) const {
   const auto range = std::equal_range(MarkSlots.begin(), MarkSlots.end(), quote);
   return static_cast<int>(range.second - range.first);
 }
+
+std::size_t WalkState::CallsSoFar() const { return Recorded != nullptr ? Recorded->size() : 0; }
 
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;

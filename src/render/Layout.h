@@ -44,6 +44,19 @@ struct HeadPlace {
   int Page = 1;
 };
 
+// The measure layout: calls of one text above the staff (a bracket with its
+// text, a mark) drawn on one system, From..To among the recorded calls.
+// Group names the text: the position of its "[" (or of a lone "]").
+struct AboveStaffSpan {
+  std::size_t From = 0;
+  std::size_t To = 0;
+  int Group = 0;
+  int Page = 1;
+  float BaseLine = 0;
+};
+
+struct PaintItem;
+
 // A staff system: its page and base line.
 struct SystemPlace {
   int Page = 1;
@@ -92,6 +105,13 @@ struct WalkState {
   int PlanNext = 0;
   int PlanLine = 0;
   int InSignatures = 0;
+  // The calls recorded so far, when the walk is recorded; the texts above
+  // the staff among them and the title block's calls, for the lift that
+  // sets those texts clear of the notes once the walk is done.
+  const std::vector<PaintItem>* Recorded = nullptr;
+  std::vector<AboveStaffSpan> AboveStaff;
+  std::size_t TitleFrom = 0;
+  std::size_t TitleTo = 0;
 
   // Back to the first planned place, for a pass that walks the text again.
   void RewindPlan() {
@@ -124,6 +144,8 @@ struct WalkState {
   }
   bool InBracketText() const { return (BracketState % 4) == 1; }
   int MarkSlotsAt(int quote) const;
+  // How many calls have been recorded (0 when the walk is not recorded).
+  std::size_t CallsSoFar() const;
   // The planned place the next advance takes; nullptr beyond the plan.
   const PlannedSlot* NextPlanned() const {
     return PlanNext >= 0 && PlanNext < static_cast<int>(Plan.Slots.size())

@@ -36,6 +36,7 @@ struct PaintItem {
   enum class Kind : uint8_t { Clear, SetPage, Line, Box, Circle, Arc, Text, Beep, Message, FollowCaret };
   Kind kind = Kind::Clear;
   bool hasColour = false;  // the call gives its own colour (else ForeColor)
+  int16_t system = -1;     // ink of PageLayout::systems[system]; -1: no system's ink
   Colour colour = Black;
   PaintAttributes attributes;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners; circle and arc centre in x1, y1
@@ -88,6 +89,11 @@ struct InkExtent {
   float top = 0, bottom = 0;
 };
 InkExtent ExtentOf(const PaintItem& item);
+// Left and right of what an item puts on the page; texts: the page's texts.
+struct InkAcross {
+  float left = 0, right = 0;
+};
+InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& texts);
 // Whether the item is ink: drawn, and neither a screen-only red mark, the
 // caret nor a white box.
 bool IsInk(const PaintItem& item);

@@ -9,24 +9,35 @@
 
 namespace ulvo {
 
+namespace {
+
+// The box of an arc's curve itself, not of its whole circle: its ends, and
+// the top, bottom, left or right of the ellipse where its span passes them.
+struct CurveBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+CurveBox CurveOf(const PaintItem& item) {
+  const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+  const double from = item.start;
+  const double to = item.start + ArcSpan(item.start, item.end);
+  constexpr double Turn = 2 * 3.14159265358979323846;
+  const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
+  const double high = passes(Turn / 4) ? 1 : std::max(std::sin(from), std::sin(to));
+  const double low = passes(3 * Turn / 4) ? -1 : std::min(std::sin(from), std::sin(to));
+  const double right = passes(0) ? 1 : std::max(std::cos(from), std::cos(to));
+  const double left = passes(Turn / 2) ? -1 : std::min(std::cos(from), std::cos(to));
+  return {static_cast<float>(item.x1 + axes.a * left), static_cast<float>(item.y1 - axes.b * high),
+          static_cast<float>(item.x1 + axes.a * right), static_cast<float>(item.y1 - axes.b * low)};
+}
+
+}  // namespace
+
 InkExtent ExtentOf(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
     case PaintItem::Kind::Arc: {
-      // The curve itself, not its whole circle: its ends, and the top or
-      // bottom of the ellipse where its span passes them.
-      const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
-      const double from = item.start;
-      const double to = item.start + ArcSpan(item.start, item.end);
-      constexpr double Turn = 2 * 3.14159265358979323846;
-      const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
-      double high = std::max(std::sin(from), std::sin(to));
-      double low = std::min(std::sin(from), std::sin(to));
-      if (passes(Turn / 4)) high = 1;
-      if (passes(3 * Turn / 4)) low = -1;
-      const auto y1 = static_cast<float>(item.y1 - axes.b * high);
-      const auto y2 = static_cast<float>(item.y1 - axes.b * low);
-      return {std::min(y1, y2), std::max(y1, y2)};
+      const CurveBox curve = CurveOf(item);
+      return {curve.top, curve.bottom};
     }
     case PaintItem::Kind::Text: {
       const float top = item.attributes.currentY;
@@ -37,13 +48,30 @@ InkExtent ExtentOf(const PaintItem& item) {
   }
 }
 
+InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& texts) {
+  switch (item.kind) {
+    case PaintItem::Kind::Circle: return {item.x1 - item.radius, item.x1 + item.radius};
+    case PaintItem::Kind::Arc: {
+      const CurveBox curve = CurveOf(item);
+      return {curve.left, curve.right};
+    }
+    case PaintItem::Kind::Text: {
+      const float size = item.attributes.fontSize;
+      float left = item.attributes.currentX;
+      if (item.measured >= 0) left += font::TextWidth(texts[static_cast<std::size_t>(item.measured)], size);
+      return {left, left + font::TextWidth(texts[static_cast<std::size_t>(item.text)], size)};
+    }
+    default: return {std::min(item.x1, item.x2), std::max(item.x1, item.x2)};
+  }
+}
+
 bool IsInk(const PaintItem& item) {
   if (!item.Draws() || item.attributes.drawMode == DrawModeNotXor) return false;
   const Colour colour = item.kind == PaintItem::Kind::Text || !item.hasColour ? item.attributes.foreColor : item.colour;
   return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
 }
 
-void PaintRecorder::AddInk(const PaintItem& item) {
+void PaintRecorder::AddInk(PaintItem& item) {
   if (pen_ == nullptr || !IsInk(item)) return;
   const InkExtent e = ExtentOf(item);
   const auto onPen = [&](const SystemInk& s) { return s.page == current_ && s.baseLine == pen_->PenY; };
@@ -51,6 +79,7 @@ void PaintRecorder::AddInk(const PaintItem& item) {
   const auto of = !page_.systems.empty() && onPen(page_.systems.back())
                       ? page_.systems.end() - 1
                       : std::find_if(page_.systems.begin(), page_.systems.end(), onPen);
+  item.system = static_cast<int16_t>(of - page_.systems.begin());
   if (of == page_.systems.end()) {
     page_.systems.push_back({current_, pen_->PenY, e.top, e.bottom});
     return;

@@ -30,7 +30,7 @@ class PaintRecorder : public DrawTarget {
 
  private:
   PaintItem& NewItem(PaintItem::Kind kind, std::optional<Colour> colour = {});
-  void AddInk(const PaintItem& item);
+  void AddInk(PaintItem& item);
   PageLayout& page_;
   const Pen* pen_ = nullptr;
   int current_ = 1;

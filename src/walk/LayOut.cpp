@@ -13,6 +13,7 @@
 #include "render/SmallSymbols.h"
 #include "render/Staff.h"
 #include "render/WalkRules.h"
+#include "walk/AboveStaff.h"
 #include "walk/Lyrics.h"
 #include "walk/MarkDrawing.h"
 #include "walk/MeasurePlan.h"
@@ -51,16 +52,19 @@ void CloseBracketText(Layout& L, int i) {
   }
   const float x = start.X + page::BracketTextDX;
   const float y = start.Y - page::BracketTextAbove;
-  t.FontSize = page::BracketFontSize;
-  t.CurrentX = x;
-  t.CurrentY = y;
-  t.Print(text);
-  if (!L.IsPrinter()) {
-    t.CurrentX = x + t.TextWidth(text);
+  {
+    const AboveStaffCalls above(L.walk, start.Index, start.Page, start.Y);
+    t.FontSize = page::BracketFontSize;
+    t.CurrentX = x;
     t.CurrentY = y;
-    t.ForeColor = ScreenRed;
-    t.Print(u"|");
-    t.ForeColor = Black;
+    t.Print(text);
+    if (!L.IsPrinter()) {
+      t.CurrentX = x + t.TextWidth(text);
+      t.CurrentY = y;
+      t.ForeColor = ScreenRed;
+      t.Print(u"|");
+      t.ForeColor = Black;
+    }
   }
   DrawStaff(L);
   L.walk.BracketState |= 2;
@@ -85,15 +89,18 @@ void OpenBracket(Layout& L, int i) {
     return;
   }
   t.DrawWidth = L.widths.ThinWidth;
-  t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
-  t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
+  {
+    const AboveStaffCalls above(L.walk, i, L.pen.Page, y);
+    t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
+    t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
+  }
   L.walk.BracketStart = {x, y, i, L.pen.Page};
   // Its text follows, up to its own quote, even when the bracket before it
   // was never closed by a "]": a bracket text is never drawn as notes.
   L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
 }
 
-void CloseBracket(Layout& L) {
+void CloseBracket(Layout& L, int i) {
   DrawTarget& t = L.target();
   const float x = L.pen.PenX;
   const float y = L.pen.PenY;
@@ -105,6 +112,7 @@ void CloseBracket(Layout& L) {
     return;
   }
   t.DrawWidth = L.widths.ThinWidth;
+  const AboveStaffCalls above(L.walk, start.X == 0 ? -i : start.Index, L.pen.Page, y);
   t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
   if (start.X == 0) {
     t.Line(x + 240, top, x, top);
@@ -180,7 +188,7 @@ int WalkCharacter(Layout& L, int i) {
   } else if (c == BracketOpen) {
     OpenBracket(L, i);
   } else if (c == BracketClose) {
-    CloseBracket(L);
+    CloseBracket(L, i);
   }
   return i;
 }
@@ -211,7 +219,10 @@ void PrintUnclosedBracketText(Layout& L) {
   const Pen pen = L.pen;
   L.pen = {L.walk.BracketStart.X, L.walk.BracketStart.Y, L.walk.BracketStart.Page};  // its system
   t.SetPage(L.pen.Page);
-  t.Print(BracketText(L, L.doc.Length() + 1));
+  {
+    const AboveStaffCalls above(L.walk, L.walk.BracketStart.Index, L.pen.Page, L.pen.PenY);
+    t.Print(BracketText(L, L.doc.Length() + 1));
+  }
   L.pen = pen;
   t.SetPage(L.pen.Page);
   DrawStaff(L);
@@ -220,7 +231,7 @@ void PrintUnclosedBracketText(Layout& L) {
 // The whole walk: the first system with clef, key and time signature, every
 // token of the text at the pen, the caret at the cursor, the page numbers,
 // the arc pass, then the lyrics (sung, when given) under each system's ink.
-void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const NoteSyllables* sung,
+void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteSyllables* sung,
                std::vector<SystemInk>& ink) {
   L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
@@ -231,11 +242,14 @@ void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const
   L.walk.BracketStart = {};
   L.walk.MarkSlots.clear();
   L.walk.MarkTextY = -1;
+  L.walk.AboveStaff.clear();
   ClearCanvas(L);
   DrawStaff(L);
   DrawClef(L);
   DrawTimeSignature(L);
+  L.walk.TitleFrom = L.walk.CallsSoFar();
   DrawTitleBlock(L);
+  L.walk.TitleTo = L.walk.CallsSoFar();
   L.walk.RecordCaretPlace(0, L.pen);
   if (L.doc.CursorPos == 0) {
     L.caret = {L.pen.PenX, L.pen.PenY, L.pen.Page};
@@ -253,6 +267,7 @@ void WalkScore(Layout& L, PaintRecorder& recorder, const PageLayout& page, const
   recorder.Follow(L.pen);
   ArcPass(L);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
+  LiftAboveStaffTexts(page, L.walk);
   ink = page.systems;
   if (sung != nullptr) DrawLyrics(L, *sung, ink);
   L.walk.BracketState = 0;
@@ -287,12 +302,14 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   L.walk.Systems = std::move(given);
   L.walk.Duration = doc.CurrentDuration;
   L.walk.Plan = plan;
+  L.walk.Recorded = &page.items;
   // About three calls a character: one allocation for nearly every page.
   page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
   WalkScore(L, recorder, page, sung, ink);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
+  L.walk.Recorded = nullptr;  // the calls move with the page
   page.walk = std::move(L.walk);
   return page;
 }
@@ -306,7 +323,10 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   // systems stand: planned once for every walk.
   const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
   PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink);
-  if (sung.empty()) return laid;
+  // The measure layout spaces its systems by their ink wherever they would
+  // meet (high notes under a lifted mark, low notes over the next system).
+  if (sung.empty() && !(plan.Active && SystemsMeet(ink))) return laid;
+  const NoteSyllables* lyrics = sung.empty() ? nullptr : &sung;
   // A score with lyrics is laid out again with its systems spaced by how far
   // the ink of each reaches, until they stand where their ink asks: a slur
   // across a break, or the rest of the score piled on the page's last system,
@@ -316,7 +336,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
     std::vector<SystemPlace> spaced =
         SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
     if (round > 0 && spaced == laid.walk.Systems) break;
-    laid = Walked(doc, options, plan, std::move(spaced), &sung, ink, std::move(laid.items));
+    laid = Walked(doc, options, plan, std::move(spaced), lyrics, ink, std::move(laid.items));
   }
   return laid;
 }

@@ -8,6 +8,7 @@
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 #include "score/Alphabets.h"
+#include "walk/AboveStaff.h"
 #include "walk/TempoMark.h"
 
 namespace ulvo {
@@ -56,7 +57,7 @@ float PlaceAbove(Layout& L, float x, float width) {
 
 // The usul's name and the tempo ("♩ = 120", the note of the lower number)
 // above the staff, from the left end of the time signature.
-void MeterWords(Layout& L, const music::ScoreMark& mark, float left) {
+void MeterWords(Layout& L, const music::ScoreMark& mark, float left, int group) {
   const std::u16string_view name = Trimmed(mark.usul);
   if (name.empty() && mark.tempo <= 0) return;
   const float nameWidth = font::TextWidth(name, WordsFontSize);
@@ -65,13 +66,14 @@ void MeterWords(Layout& L, const music::ScoreMark& mark, float left) {
   DrawTarget& t = L.target();
   const float top = L.pen.PenY - TextTop;
   const float x = PlaceAbove(L, left, nameWidth + between + tempoWidth);
+  const AboveStaffCalls above(L.walk, group, L.pen.Page, L.pen.PenY);
   if (!name.empty()) PrintAt(t, x, top, WordsFontSize, name);
   if (mark.tempo > 0) DrawTempoMark(L, x + nameWidth + between, top, mark.time.BeatUnit, mark.tempo, WordsFontSize);
 }
 
 // The numbers in a slot of their own, as the opening time signature stands;
 // numbers of two digits in two slots, centred between them.
-void DrawMeter(Layout& L, const music::ScoreMark& mark, int quote) {
+void DrawMeter(Layout& L, const music::ScoreMark& mark, int quote, int group) {
   Ilerle(L);
   L.walk.MarkSlots.push_back(quote);
   const bool wide = Wide(mark.time);
@@ -79,17 +81,18 @@ void DrawMeter(Layout& L, const music::ScoreMark& mark, int quote) {
   L.pen.PenX += shift;
   DrawTimeNumbers(L, mark.time);
   const float left = L.pen.PenX - (wide ? 120.0f : 60.0f) + font::TextWidth(u" ", page::TimeFontSize);
-  MeterWords(L, mark, left);
+  MeterWords(L, mark, left, group);
   L.pen.PenX -= shift;
   if (!wide) return;
   Ilerle(L);
   L.walk.MarkSlots.push_back(quote);
 }
 
-void DrawSection(Layout& L, std::u16string_view name, float x) {
+void DrawSection(Layout& L, std::u16string_view name, float x, int group) {
   DrawTarget& t = L.target();
   const float width = font::TextWidth(name, SectionFontSize);
   const float left = PlaceAbove(L, x, width + 2 * BoxPadding);
+  const AboveStaffCalls above(L.walk, group, L.pen.Page, L.pen.PenY);
   const float top = L.pen.PenY - TextTop;
   PrintAt(t, left + BoxPadding, top, SectionFontSize, name);
   const float height = font::Ascent(SectionFontSize) + font::Descent(SectionFontSize);
@@ -131,13 +134,14 @@ void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start
   const float x = start.X + page::BracketTextDX;
   switch (mark.kind) {
     case music::MarkKind::Meter:
-      DrawMeter(L, mark, quote);
+      DrawMeter(L, mark, quote, start.Index);
       break;
     case music::MarkKind::Section:
-      DrawSection(L, Trimmed(mark.text), x);
+      DrawSection(L, Trimmed(mark.text), x, start.Index);
       break;
     case music::MarkKind::Jump: {
       const std::u16string_view words = Trimmed(mark.text);
+      const AboveStaffCalls above(L.walk, start.Index, L.pen.Page, L.pen.PenY);
       PrintAt(t, PlaceAbove(L, x, font::TextWidth(words, WordsFontSize)), L.pen.PenY - TextTop, WordsFontSize, words);
       break;
     }

@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "document/LayoutChoice.h"
 #include "edit/Editor.h"
@@ -483,7 +484,7 @@ struct Box {
     return page == o.page && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
   }
 };
-Box InkBox(const PageLayout& laid, const PaintItem& item) {
+Box DrawnBox(const PageLayout& laid, const PaintItem& item) {
   const InkExtent e = ExtentOf(item);
   Box b{std::min(item.x1, item.x2), e.top, std::max(item.x1, item.x2), e.bottom, item.page};
   if (item.kind == PaintItem::Kind::Circle) {
@@ -507,16 +508,16 @@ Box InkBox(const PageLayout& laid, const PaintItem& item) {
 }
 // The boxes of every text of the page whose text satisfies `which`, and of
 // all other ink.
-struct InkBoxes {
+struct DrawnBoxes {
   std::vector<std::pair<std::u16string, Box>> texts;
   std::vector<Box> others;
 };
 template <typename Which>
-InkBoxes SplitInk(const PageLayout& laid, Which which) {
-  InkBoxes out;
+DrawnBoxes SplitInk(const PageLayout& laid, Which which) {
+  DrawnBoxes out;
   for (const PaintItem& item : laid.items) {
     if (!IsInk(item)) continue;
-    const Box box = InkBox(laid, item);
+    const Box box = DrawnBox(laid, item);
     if (item.kind == PaintItem::Kind::Text && which(laid.texts[static_cast<std::size_t>(item.text)], item))
       out.texts.push_back({laid.texts[static_cast<std::size_t>(item.text)], box});
     else
@@ -537,7 +538,7 @@ TEST(MeasureLayout, EveryLineButTheFirstShowsTheNumberOfItsFirstBar) {
     const PageLayout laid = OnPaper(doc);
     const music::Music m = music::ReadMusic(doc.ScoreText, doc.KeySignature, {}, {});
     const std::vector<music::Measure> bars = music::Measures(m, doc.TimeSignature, doc.Extension.Usul);
-    const InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+    const DrawnBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
       return item.attributes.currentX == page::StaffLeft && item.attributes.fontSize < page::BracketFontSize;
     });
     const std::vector<Placed> slots = SlotTokens(doc, laid);
@@ -595,7 +596,7 @@ TEST(MeasureLayout, ATimeSignatureStandsClearOfTheKeyBeforeItAndTheNoteAfterIt) 
     doc.UpdateLineSlots();
     CheckMeasured(doc);
     const PageLayout laid = OnPaper(doc);
-    InkBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
+    DrawnBoxes ink = SplitInk(laid, [](const std::u16string&, const PaintItem& item) {
       return item.attributes.fontSize == page::TimeFontSize;
     });
     // The staff lines run under everything.
@@ -654,6 +655,99 @@ TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
 // system's first slot to its last note; each part is a flat arc that stays
 // within two staff spaces above its highest note, never up into the system
 // above.
+// Every text above the staff (its calls on one system) keeps clear of all
+// other ink of its system, and the systems of a page of each other.
+void ExpectTextsAboveClear(const PageLayout& page) {
+  std::map<std::tuple<int, int, float>, std::vector<std::size_t>> texts;  // (group, page, base line) -> calls
+  std::vector<bool> aboveStaff(page.items.size(), false);
+  for (const AboveStaffSpan& span : page.walk.AboveStaff)
+    for (std::size_t i = span.From; i < span.To; ++i) {
+      texts[{span.Group, span.Page, span.BaseLine}].push_back(i);
+      aboveStaff[i] = true;
+    }
+  ASSERT_FALSE(texts.empty());
+  for (const auto& [key, calls] : texts) {
+    const auto& [group, onPage, baseLine] = key;
+    SCOPED_TRACE("the text at " + std::to_string(group) + " on the system at " + std::to_string(baseLine));
+    for (const std::size_t t : calls) {
+      const PaintItem& text = page.items[t];
+      if (!IsInk(text)) continue;
+      const Box box = DrawnBox(page, text);
+      for (std::size_t i = 0; i < page.items.size(); ++i) {
+        const PaintItem& item = page.items[i];
+        if (!IsInk(item) || item.system != text.system ||
+            std::find(calls.begin(), calls.end(), i) != calls.end())
+          continue;
+        EXPECT_FALSE(box.Meets(DrawnBox(page, item)))
+            << "x " << box.left << ".." << box.right << " y " << box.top << ".." << box.bottom << " meets item " << i
+            << (aboveStaff[i] ? " (another text above the staff)" : "");
+      }
+    }
+  }
+  for (std::size_t k = 1; k < page.systems.size(); ++k)
+    if (page.systems[k].page == page.systems[k - 1].page) {
+      EXPECT_LT(page.systems[k - 1].inkBottom, page.systems[k].inkTop) << "systems " << k - 1 << " and " << k;
+    }
+}
+
+TEST(MeasureLayout, TextsAboveTheStaffStandClearOfTheNotesBeneathThem) {
+  const struct {
+    const char* name;
+    std::u16string text;
+  } cases[] = {
+      {"endings over notes high above the staff",
+       Repeat(u"4S4L4T4d/", 3) + u"{4S4L4T4d/4u4v4w4q}" + u"[1.\"4u4v2x}]" + u"[2.\"2w2x]!"},
+      {"a section mark, a change of meter with its usul and tempo and a jump over ledger lines",
+       Repeat(u"4S4L4T4d/", 2) + u"[\u00a7Meyan\"]4x4q4x4q/[\u00a76/8 Y\u00fcr\u00fcksemai =120\"]8w8x8w8q8x8w/" +
+           u"8S8L8T8d8r8m/[\u00a7D.C. al Fine\"]8x8x8x8x8x8x!"},
+      {"a long bracket text over beamed high eighths and a slur", std::u16string(u"4S4L/[Nakarat b\u00f6l\u00fcm\u00fc\"8v8w8x8w]") +
+           u"(4t4u4v4w)/" + Repeat(u"4S4L4T4d/", 6) + u"!"},
+      {"low notes under a system with a mark", Repeat(u"4Q4X4Y4Q/", 6) + u"[\u00a7Teslim\"]" + Repeat(u"4w4x4w4x/", 6) + u"!"},
+      {"a bracket still open at the end", u"4S4L4T4d/[S\u00f6z ortas\u0131\"4x4q4x4q"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Document doc = Measured(c.text);
+    ExpectTextsAboveClear(OnPaper(doc));
+    ExpectTextsAboveClear(LayOut(doc, {}));
+  }
+  // Random scores, their notes raised above the staff, with a section mark
+  // after every third bar line and an ending over every fifth bar.
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    std::u16string text;
+    int bars = 0;
+    for (const char16_t c : RandomScore(seed).ScoreText) {
+      const bool bar = IsBarSymbol(c) && c != u'!';
+      if (c == u'd' || c == u'r') {
+        text += seed % 2 == 0 ? u'w' : u'x';
+      } else {
+        text += c;
+      }
+      if (bar && ++bars % 3 == 0) text += u"[\u00a7Hane\"]";
+    }
+    Document doc = Measured(text, RandomScore(seed).TimeSignature, RandomScore(seed).Extension.Usul);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + std::string(text.begin(), text.end()));
+    if (bars < 3) continue;
+    ExpectTextsAboveClear(OnPaper(doc));
+  }
+}
+
+// Scores whose texts above the staff have only the staff beneath them keep
+// them where the slot layout puts them: a bracket at its line, a text at
+// its top, a mark at its words or its box.
+TEST(MeasureLayout, TextsAboveALowStaffStayWhereTheyStand) {
+  const Document measured = Measured(u"4M4F4S4M/[\u00a7Meyan\"]4M4F4S4M/4M4F4S4M/[1.\"4M4F2M]/4M4F4S4M!");
+  const PageLayout page = OnPaper(measured);
+  ASSERT_FALSE(page.walk.AboveStaff.empty());
+  for (const AboveStaffSpan& span : page.walk.AboveStaff)
+    for (std::size_t i = span.From; i < span.To; ++i) {
+      const PaintItem& item = page.items[i];
+      const float above = span.BaseLine - ExtentOf(item).top;
+      EXPECT_TRUE(above == page::BracketLineAbove || above == page::BracketTextAbove || above == 1250 || above == 1280)
+          << "item " << i << " stands " << above << " over its base line";
+    }
+}
+
 TEST(MeasureLayout, ASlurAcrossALineBreakIsDrawnInParts) {
   const Document doc = Measured(u"4S4L4T(4d/4r4m4f4s/4s4f4m4r/4d4T4L4S/4S4L4T4d/4r4m)4f4s/4d4T4L4S/");
   const PageLayout page = LayOut(doc, {});

@@ -1,0 +1,115 @@
+#include "walk/AboveStaff.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace ulvo {
+
+namespace {
+
+constexpr float Clearance = 60;      // half a staff space between a text and the ink under it
+constexpr float StaffTopAbove = 900;  // the top staff line over the base line
+
+void Raise(PaintItem& item, float by) {
+  item.y1 -= by;
+  if (item.kind == PaintItem::Kind::Line || item.kind == PaintItem::Kind::Box) item.y2 -= by;
+  if (item.kind == PaintItem::Kind::Text) item.attributes.currentY -= by;
+}
+
+// One text above the staff on one system: its calls and its ink's box.
+struct Part {
+  int group = 0;
+  int page = 1;
+  float baseLine = 0;
+  int system = -1;
+  std::vector<std::pair<std::size_t, std::size_t>> calls;
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  float top = std::numeric_limits<float>::max();
+  float bottom = std::numeric_limits<float>::lowest();
+};
+
+std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
+  std::vector<Part> parts;
+  for (const AboveStaffSpan& span : walk.AboveStaff) {
+    auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& p) {
+      return p.group == span.Group && p.page == span.Page && p.baseLine == span.BaseLine;
+    });
+    if (part == parts.end()) {
+      part = parts.insert(parts.end(), Part{});
+      part->group = span.Group;
+      part->page = span.Page;
+      part->baseLine = span.BaseLine;
+    }
+    part->calls.emplace_back(span.From, std::min(span.To, page.items.size()));
+  }
+  for (Part& part : parts) {
+    for (std::size_t k = 0; k < page.systems.size(); ++k)
+      if (page.systems[k].page == part.page && page.systems[k].baseLine == part.baseLine)
+        part.system = static_cast<int>(k);
+    for (const auto& [from, to] : part.calls)
+      for (std::size_t i = from; i < to; ++i) {
+        const PaintItem& item = page.items[i];
+        if (!IsInk(item)) continue;
+        const InkExtent e = ExtentOf(item);
+        const InkAcross x = AcrossOf(item, page.texts);
+        part.left = std::min(part.left, x.left);
+        part.right = std::max(part.right, x.right);
+        part.top = std::min(part.top, e.top);
+        part.bottom = std::max(part.bottom, e.bottom);
+      }
+  }
+  return parts;
+}
+
+}  // namespace
+
+void LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
+  if (walk.AboveStaff.empty()) return;
+  std::vector<Part> parts = PartsOf(page, walk);
+  // Which text each call belongs to, and per system the ink over its staff
+  // (the title block aside: it stands above the first system, not on it).
+  std::vector<int> owner(page.items.size(), -1);
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    for (const auto& [from, to] : parts[k].calls)
+      for (std::size_t i = from; i < to; ++i) owner[i] = static_cast<int>(k);
+  std::vector<std::vector<std::size_t>> overStaff(page.systems.size());
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const PaintItem& item = page.items[i];
+    if (item.system < 0 || (i >= walk.TitleFrom && i < walk.TitleTo) || !IsInk(item)) continue;
+    const auto system = static_cast<std::size_t>(item.system);
+    if (system >= overStaff.size()) continue;
+    if (ExtentOf(item).top < page.systems[system].baseLine - StaffTopAbove) overStaff[system].push_back(i);
+  }
+
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    Part& part = parts[k];
+    if (part.system < 0 || part.left > part.right) continue;
+    const std::vector<std::size_t>& beneath = overStaff[static_cast<std::size_t>(part.system)];
+    // Each call of the text clear of the ink under it: a bracket's line
+    // over the notes it spans, its hooks over what stands at its ends.
+    float lift = 0;
+    for (const auto& [from, to] : part.calls)
+      for (std::size_t j = from; j < to; ++j) {
+        const PaintItem& call = page.items[j];
+        if (!IsInk(call)) continue;
+        const InkAcross across = AcrossOf(call, page.texts);
+        const float bottom = ExtentOf(call).bottom;
+        for (const std::size_t i : beneath) {
+          if (owner[i] >= static_cast<int>(k)) continue;  // its own calls, and texts not set yet
+          const InkAcross x = AcrossOf(page.items[i], page.texts);
+          if (x.right <= across.left || x.left >= across.right) continue;
+          lift = std::max(lift, bottom + Clearance - ExtentOf(page.items[i]).top);
+        }
+      }
+    if (lift <= 0) continue;
+    for (const auto& [from, to] : part.calls)
+      for (std::size_t i = from; i < to; ++i) Raise(page.items[i], lift);
+    part.top -= lift;
+    SystemInk& system = page.systems[static_cast<std::size_t>(part.system)];
+    system.inkTop = std::min(system.inkTop, part.top);
+  }
+}
+
+}  // namespace ulvo
