@@ -42,9 +42,10 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
                 " karakter; bir nota metni en çok " + std::to_string(MaxScoreLength) + " karakter olabilir.";
     return out;
   }
-  // A name written "?" is one the source does not know: none.
+  // A name written "?" is one the source does not know, "-" one the piece
+  // has not (the lyricist of a piece for instruments): none.
   for (std::u16string* name : {&out.file.Extension.Composer, &out.file.Extension.Lyricist})
-    if (*name == u"?") name->clear();
+    if (*name == u"?" || *name == u"-") name->clear();
   // A piece brought in from elsewhere reads best broken at its bar lines.
   out.file.Extension.MeasureLayout = true;
   const Document doc = DocumentOf(out.file);

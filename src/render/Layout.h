@@ -53,6 +53,7 @@ struct AboveStaffSpan {
   int Group = 0;
   int Page = 1;
   float BaseLine = 0;
+  bool Bracket = false;  // a bracket's line, hooks or text, not a mark
 };
 
 struct PaintItem;

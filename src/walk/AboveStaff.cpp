@@ -22,6 +22,7 @@ struct Part {
   int group = 0;
   int page = 1;
   float baseLine = 0;
+  bool bracket = false;
   int system = -1;
   std::vector<std::pair<std::size_t, std::size_t>> calls;
   float left = std::numeric_limits<float>::max();
@@ -41,6 +42,7 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
       part->group = span.Group;
       part->page = span.Page;
       part->baseLine = span.BaseLine;
+      part->bracket = span.Bracket;
     }
     part->calls.emplace_back(span.From, std::min(span.To, page.items.size()));
   }
@@ -60,7 +62,25 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
         part.bottom = std::max(part.bottom, e.bottom);
       }
   }
-  return parts;
+  // A bracket beginning where one before it on its system ends joins it.
+  constexpr float Adjoining = 480;
+  std::vector<Part> joined;
+  for (Part& part : parts) {
+    const auto before = std::find_if(joined.rbegin(), joined.rend(), [&](const Part& p) {
+      return p.bracket && part.bracket && p.page == part.page && p.baseLine == part.baseLine &&
+             part.left >= p.right - Adjoining && part.left - p.right < Adjoining;
+    });
+    if (before == joined.rend() || part.left > part.right) {
+      joined.push_back(std::move(part));
+      continue;
+    }
+    before->calls.insert(before->calls.end(), part.calls.begin(), part.calls.end());
+    before->left = std::min(before->left, part.left);
+    before->right = std::max(before->right, part.right);
+    before->top = std::min(before->top, part.top);
+    before->bottom = std::max(before->bottom, part.bottom);
+  }
+  return joined;
 }
 
 }  // namespace

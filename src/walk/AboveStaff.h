@@ -11,11 +11,12 @@
 namespace ulvo {
 
 // Notes the calls drawn while it lives as part of the text above the staff
-// named group on the system at (page, baseLine); only in the measure layout.
+// named group on the system at (page, baseLine), a bracket's or a mark's;
+// only in the measure layout.
 class AboveStaffCalls {
  public:
-  AboveStaffCalls(WalkState& walk, int group, int page, float baseLine)
-      : walk_(walk), span_{walk.CallsSoFar(), 0, group, page, baseLine} {}
+  AboveStaffCalls(WalkState& walk, int group, int page, float baseLine, bool bracket = false)
+      : walk_(walk), span_{walk.CallsSoFar(), 0, group, page, baseLine, bracket} {}
   ~AboveStaffCalls() {
     span_.To = walk_.CallsSoFar();
     if (walk_.Plan.Active && span_.To > span_.From) walk_.AboveStaff.push_back(span_);
@@ -31,7 +32,8 @@ class AboveStaffCalls {
 // Raises each text walk noted above the staff, on each of its systems, until
 // it keeps half a staff space above every ink of that system under it that
 // rises over the staff (texts noted before it among them); the system's
-// ink reaches up with it.
+// ink reaches up with it. Brackets that follow each other on a system (a
+// first and a second ending) rise as one, to one height.
 void LiftAboveStaffTexts(PageLayout& page, const WalkState& walk);
 
 }  // namespace ulvo

@@ -53,7 +53,7 @@ void CloseBracketText(Layout& L, int i) {
   const float x = start.X + page::BracketTextDX;
   const float y = start.Y - page::BracketTextAbove;
   {
-    const AboveStaffCalls above(L.walk, start.Index, start.Page, start.Y);
+    const AboveStaffCalls above(L.walk, start.Index, start.Page, start.Y, true);
     t.FontSize = page::BracketFontSize;
     t.CurrentX = x;
     t.CurrentY = y;
@@ -90,7 +90,7 @@ void OpenBracket(Layout& L, int i) {
   }
   t.DrawWidth = L.widths.ThinWidth;
   {
-    const AboveStaffCalls above(L.walk, i, L.pen.Page, y);
+    const AboveStaffCalls above(L.walk, i, L.pen.Page, y, true);
     t.Line(x + 60, y - page::BracketLineAbove, x + 60, y - page::BracketHookAbove);
     t.Line(x + 60, y - page::BracketLineAbove, x + 240, y - page::BracketLineAbove);
   }
@@ -102,7 +102,12 @@ void OpenBracket(Layout& L, int i) {
 
 void CloseBracket(Layout& L, int i) {
   DrawTarget& t = L.target();
-  const float x = L.pen.PenX;
+  // The measure layout ends a bracket that another begins at (a first
+  // ending before a second) at the other's hook, as an edition joins them.
+  const PlannedSlot* next = L.walk.NextPlanned();
+  const bool joined = L.walk.Plan.Active && i < L.doc.Length() && L.doc.At(i + 1) == BracketOpen &&
+                      !MarkOpenedAt(L.doc.ScoreText, i + 1) && (next == nullptr || next->Line <= L.walk.PlanLine);
+  const float x = L.pen.PenX - (joined ? 180.0f : 0.0f);
   const float y = L.pen.PenY;
   const float top = y - page::BracketLineAbove;
   const BracketStart start = L.walk.BracketStart;
@@ -112,7 +117,7 @@ void CloseBracket(Layout& L, int i) {
     return;
   }
   t.DrawWidth = L.widths.ThinWidth;
-  const AboveStaffCalls above(L.walk, start.X == 0 ? -i : start.Index, L.pen.Page, y);
+  const AboveStaffCalls above(L.walk, start.X == 0 ? -i : start.Index, L.pen.Page, y, true);
   t.Line(x + 240, top, x + 240, y - page::BracketHookAbove);
   if (start.X == 0) {
     t.Line(x + 240, top, x, top);
@@ -220,7 +225,7 @@ void PrintUnclosedBracketText(Layout& L) {
   L.pen = {L.walk.BracketStart.X, L.walk.BracketStart.Y, L.walk.BracketStart.Page};  // its system
   t.SetPage(L.pen.Page);
   {
-    const AboveStaffCalls above(L.walk, L.walk.BracketStart.Index, L.pen.Page, L.pen.PenY);
+    const AboveStaffCalls above(L.walk, L.walk.BracketStart.Index, L.pen.Page, L.pen.PenY, true);
     t.Print(BracketText(L, L.doc.Length() + 1));
   }
   L.pen = pen;

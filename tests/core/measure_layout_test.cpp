@@ -732,6 +732,22 @@ TEST(MeasureLayout, TextsAboveTheStaffStandClearOfTheNotesBeneathThem) {
   }
 }
 
+// A first and a second ending rise as one: the second's high notes lift
+// both, and their lines stand at one height, as an edition sets them.
+TEST(MeasureLayout, EndingsThatFollowEachOtherStandAtOneHeight) {
+  const Document doc = Measured(u"{4M4F4S4M/[1.\"4M4F2M}][2.\"4x4q2x]!");
+  const PageLayout page = OnPaper(doc);
+  std::vector<float> lines;  // the level lines of the two brackets
+  for (const AboveStaffSpan& span : page.walk.AboveStaff)
+    for (std::size_t i = span.From; i < span.To; ++i) {
+      const PaintItem& item = page.items[i];
+      if (item.kind == PaintItem::Kind::Line && item.y1 == item.y2) lines.push_back(item.y1);
+    }
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_LT(lines.front(), page::FirstSystemY - page::BracketLineAbove);
+  EXPECT_EQ(*std::min_element(lines.begin(), lines.end()), *std::max_element(lines.begin(), lines.end()));
+}
+
 // Scores whose texts above the staff have only the staff beneath them keep
 // them where the slot layout puts them: a bracket at its line, a text at
 // its top, a mark at its words or its box.

@@ -177,6 +177,12 @@ TEST(EventFile, HeaderRowsAndVersesGoToTheBlock) {
   EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2), "**Al-dan A|**Sâ-bit");
   EXPECT_EQ(b.Tempo, 60);
   EXPECT_EQ(read.file.TimeSignature, (TimeSignature{2, 4}));
+  // An instrumental piece writes its lyricist "-", a piece of no known
+  // composer "?": neither names anybody; "[Anonim]" does.
+  const ScoreReading unnamed = Import(Header + Row("58", "", "", "", "[Anonim]") + Row("59", "", "", "", "-") +
+                                          Row("9", "La4", "1", "4"),
+                                      ScoreFormat::EventFile);
+  EXPECT_EQ(U16ToUtf8(unnamed.file.Extension.Composer + u"|" + unnamed.file.Extension.Lyricist), "[Anonim]|");
 }
 
 }  // namespace
