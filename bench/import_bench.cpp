@@ -1,13 +1,15 @@
 // Imports: a MusicXML file and a makam event file (.mu2) of N measures read
-// into a score, N from 16 to 1024 measures. Every import should take time
-// linear in its size; benchmark's complexity fit reports the order, and the
-// time per measure stays flat across the rows. Each measure holds what a
+// into a score, and the MusicXML reader alone (parsing and reading the part,
+// without the building and layout after it), N from 16 to 1024 measures.
+// Every import should take time linear in its size; benchmark's complexity
+// fit reports the order, and the time per measure stays flat across the rows. Each measure holds what a
 // corpus piece has: quarter-tone accidentals, a syllable, a chord the score
 // cannot hold (reported, so the report's bookkeeping is timed too).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "interchange/MusicXmlReader.h"
 #include "interchange/ScoreFiles.h"
 
 namespace ulvo::bench {
@@ -75,9 +77,28 @@ void Import(benchmark::State& state, interchange::ScoreFormat format) {
 }
 
 void ImportMusicXml(benchmark::State& state) { Import(state, interchange::ScoreFormat::MusicXml); }
+
+// The MusicXML reader alone: the XML parsed and its first part read into the
+// source score, without the score text built from it and the layout that
+// chooses the page limit.
+void ReadMusicXmlOnly(benchmark::State& state) {
+  const int measures = static_cast<int>(state.range(0));
+  const std::string bytes = MusicXmlOfMeasures(measures);
+  for (auto _ : state) {
+    interchange::ImportReport report;
+    interchange::MusicXmlReading reading = interchange::ReadMusicXml(bytes, report);
+    if (!reading.ok) {
+      state.SkipWithError(reading.error.c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(reading.score.items.data());
+  }
+  state.SetComplexityN(measures);
+}
 void ImportMu2(benchmark::State& state) { Import(state, interchange::ScoreFormat::EventFile); }
 
 BENCHMARK(ImportMusicXml)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadMusicXmlOnly)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportMu2)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
