@@ -193,9 +193,9 @@ TEST(Import, ANotesChildrenCountInAnyOrder) {
        "<note><notations/><type>eighth</type><voice>1</voice>"
        "<notations><tied type=\"stop\"/></notations><tie type=\"stop\"/><duration>1</duration>" + a4 + "</note>"
        "<note><lyric number=\"2\"><text>su</text></lyric><notations><slur type=\"start\"/></notations>"
-       "<lyric number=\"1\"><text>lüm</text><syllabic>end</syllabic></lyric><type>quarter</type><voice>1</voice><duration>2</duration>" + b4 +
-       "</note><note><notations/><notations><slur type=\"stop\"/></notations><type>eighth</type><duration>1</duration>" + a4 +
-       "<voice>1</voice></note><note><type>eighth</type><voice>1</voice><duration>1</duration><rest/></note>",
+       "<lyric number=\"1\"><text>lüm</text><syllabic>end</syllabic></lyric><type>quarter</type><voice>1</voice>"
+       "<duration>2</duration>" + b4 + "</note><note><notations/><notations><slur type=\"stop\"/></notations>"
+       "<type>eighth</type><duration>1</duration>" + a4 + "<voice>1</voice></note><note><type>eighth</type><voice>1</voice><duration>1</duration><rest/></note>",
        "(4L.8L)(4T8L)8?", "gü-lüm|*su", {}},
       {"a cue, a second staff, an unpitched head, a triplet and a chord, each told last",
        "<note>" + a4 + "<duration>2</duration><type>quarter</type><cue/></note>"
