@@ -1,13 +1,16 @@
 // Imports: a MusicXML file and a makam event file (.mu2) of N measures read
-// into a score, N from 16 to 1024 measures. Every import should take time
-// linear in its size; benchmark's complexity fit reports the order, and the
-// time per measure stays flat across the rows. Each measure holds what a
+// into a score, and the MusicXML reader alone (parsing and reading the part,
+// without the building and layout after it), N from 16 to 1024 measures.
+// Every import should take time linear in its size; benchmark's complexity
+// fit reports the order, and the time per measure stays flat across the rows. Each measure holds what a
 // corpus piece has: quarter-tone accidentals, a syllable, a chord the score
 // cannot hold (reported, so the report's bookkeeping is timed too).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
+#include "interchange/MusicXmlReader.h"
 #include "interchange/ScoreFiles.h"
 
 namespace ulvo::bench {
@@ -58,26 +61,52 @@ std::string Mu2OfMeasures(int measures) {
   return mu2;
 }
 
+// Times read on the piece of the row's measures: read gives whether it was
+// read, and the reason when not.
+template <typename Read>
+void TimeReading(benchmark::State& state, const std::string& bytes, Read read) {
+  std::string error;
+  for (auto _ : state) {
+    if (!read(bytes, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 void Import(benchmark::State& state, interchange::ScoreFormat format) {
   const int measures = static_cast<int>(state.range(0));
   const std::string bytes =
       format == interchange::ScoreFormat::EventFile ? Mu2OfMeasures(measures) : MusicXmlOfMeasures(measures);
-  for (auto _ : state) {
-    interchange::ScoreReading reading = interchange::ReadScore(bytes, format);
-    if (!reading.ok) {
-      state.SkipWithError(reading.error.c_str());
-      return;
-    }
+  TimeReading(state, bytes, [format](const std::string& in, std::string& error) {
+    interchange::ScoreReading reading = interchange::ReadScore(in, format);
+    error = std::move(reading.error);
     benchmark::DoNotOptimize(reading.file.ScoreText.data());
-  }
-  state.SetComplexityN(measures);
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+    return reading.ok;
+  });
 }
 
 void ImportMusicXml(benchmark::State& state) { Import(state, interchange::ScoreFormat::MusicXml); }
 void ImportMu2(benchmark::State& state) { Import(state, interchange::ScoreFormat::EventFile); }
 
+// The MusicXML reader alone: the XML parsed and its first part read into the
+// source score, without the score text built from it and the layout that
+// chooses the page limit.
+void ReadMusicXmlOnly(benchmark::State& state) {
+  const std::string bytes = MusicXmlOfMeasures(static_cast<int>(state.range(0)));
+  TimeReading(state, bytes, [](const std::string& in, std::string& error) {
+    interchange::ImportReport report;
+    interchange::MusicXmlReading reading = interchange::ReadMusicXml(in, report);
+    error = std::move(reading.error);
+    benchmark::DoNotOptimize(reading.score.items.data());
+    return reading.ok;
+  });
+}
+
 BENCHMARK(ImportMusicXml)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadMusicXmlOnly)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportMu2)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

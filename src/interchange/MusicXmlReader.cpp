@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "interchange/AccidentalNames.h"
 #include "interchange/MusicXmlNames.h"
@@ -143,6 +145,48 @@ bool SameKey(const std::vector<SourceKeyEntry>& a, const std::vector<SourceKeyEn
   });
 }
 
+// The children of a note the reader asks about, found in one pass over
+// them: the first of each name (a null node when there is none), the first
+// of the names that repeat (the others follow it as its siblings of that
+// name), and the number of dots.
+struct NoteChildren {
+  pugi::xml_node cue, chord, grace, rest, unpitched, pitch, accidental, duration, type, timeModification, staff, voice;
+  pugi::xml_node tie, notations, lyric;
+  int dots = 0;
+
+  explicit NoteChildren(pugi::xml_node note) {
+    static constexpr std::pair<std::string_view, pugi::xml_node NoteChildren::*> Names[] = {
+        {"pitch", &NoteChildren::pitch},
+        {"duration", &NoteChildren::duration},
+        {"type", &NoteChildren::type},
+        {"voice", &NoteChildren::voice},
+        {"lyric", &NoteChildren::lyric},
+        {"accidental", &NoteChildren::accidental},
+        {"rest", &NoteChildren::rest},
+        {"notations", &NoteChildren::notations},
+        {"tie", &NoteChildren::tie},
+        {"staff", &NoteChildren::staff},
+        {"chord", &NoteChildren::chord},
+        {"grace", &NoteChildren::grace},
+        {"time-modification", &NoteChildren::timeModification},
+        {"unpitched", &NoteChildren::unpitched},
+        {"cue", &NoteChildren::cue},
+    };
+    for (pugi::xml_node child = note.first_child(); child; child = child.next_sibling()) {
+      const std::string_view name = child.name();
+      if (name == "dot") {
+        ++dots;
+        continue;
+      }
+      for (const auto& [named, slot] : Names) {
+        if (name != named) continue;
+        if (!(this->*slot)) this->*slot = child;
+        break;
+      }
+    }
+  }
+};
+
 // One measure as read: its items and what its bar lines say.
 struct Measure {
   std::string number;
@@ -236,6 +280,8 @@ class Reader {
     measures_.emplace_back();
     Measure& m = measures_.back();
     m.number = MeasureLabel(measure.attribute("number").as_string());
+    // About an item a child: room for them at once.
+    m.items.reserve(static_cast<std::size_t>(std::distance(measure.begin(), measure.end())));
     for (pugi::xml_node child : measure.children()) {
       if (Is(child, "attributes")) Attributes(child, m);
       else if (Is(child, "note")) Note(child, m);
@@ -301,54 +347,54 @@ class Reader {
 
   // Whether an element of a note or direction belongs to the first staff
   // and voice; others are reported.
-  bool FirstVoice(pugi::xml_node node, const std::string& measure) {
-    if (node.child("staff") && Whole(node.child("staff").text()) > 1) {
+  // staff, voice: the element's first children of those names.
+  bool FirstVoice(pugi::xml_node staff, pugi::xml_node voice, bool isNote, const std::string& measure) {
+    if (staff && Whole(staff.text()) > 1) {
       report_.Add("Yalnız ilk porte alındı; öteki portelerdekiler alınmadı", measure);
       return false;
     }
-    pugi::xml_node voice = node.child("voice");
     if (!voice) return true;
     if (voice_.empty()) voice_ = voice.text().as_string();
     if (voice_ == voice.text().as_string()) return true;
-    if (Is(node, "note")) report_.Add("Yalnız ilk ses alındı; öteki seslerin notaları alınmadı", measure);
+    if (isNote) report_.Add("Yalnız ilk ses alındı; öteki seslerin notaları alınmadı", measure);
     return false;
   }
 
   void Note(pugi::xml_node note, Measure& m) {
-    if (note.child("cue")) return;
-    if (!FirstVoice(note, m.number)) return;
-    if (note.child("chord")) {
-      Chord(note, m);
+    const NoteChildren c(note);
+    if (c.cue) return;
+    if (!FirstVoice(c.staff, c.voice, true, m.number)) return;
+    if (c.chord) {
+      Chord(c, m);
       return;
     }
-    SectionName(note, m);
+    SectionName(c.lyric, m);
     SourceItem& item = AddItem(m, Kind::Note);
     SourceNote& n = item.note;
-    n.grace = static_cast<bool>(note.child("grace"));
-    pugi::xml_node rest = note.child("rest");
-    n.rest = static_cast<bool>(rest) || static_cast<bool>(note.child("unpitched"));
+    n.grace = static_cast<bool>(c.grace);
+    n.rest = static_cast<bool>(c.rest) || static_cast<bool>(c.unpitched);
     n.hidden = n.rest && std::string_view(note.attribute("print-object").as_string()) == "no";
-    if (note.child("unpitched")) report_.Add("Perdesiz (vurmalı) notalar es olarak alındı", m.number);
-    if (pugi::xml_node pitch = note.child("pitch")) Pitch(pitch, note.child("accidental"), n);
-    if (note.child("accidental") && !n.rest) n.shown = true;
-    n.length = Fraction(Whole(note.child("duration").text()), 4LL * divisions_);
-    const int power = PowerOfType(note.child("type").text().as_string());
-    const bool measureRest = n.rest && std::string_view(rest.attribute("measure").as_string()) == "yes";
+    if (c.unpitched) report_.Add("Perdesiz (vurmalı) notalar es olarak alındı", m.number);
+    if (c.pitch) Pitch(c.pitch, c.accidental, n);
+    if (c.accidental && !n.rest) n.shown = true;
+    n.length = Fraction(Whole(c.duration.text()), 4LL * divisions_);
+    const int power = PowerOfType(c.type.text().as_string());
+    const bool measureRest = n.rest && std::string_view(c.rest.attribute("measure").as_string()) == "yes";
     if (power >= 0 && !measureRest) {
       n.power = power;
-      n.dots = static_cast<int>(std::distance(note.children("dot").begin(), note.children("dot").end()));
+      n.dots = c.dots;
     } else if (!n.grace) {
       limits_.AddWrittenLength(n.length, m.number);
     }
-    if (pugi::xml_node modification = note.child("time-modification")) {
-      const int actual = Whole(modification.child("actual-notes").text());
-      const int normal = Whole(modification.child("normal-notes").text());
+    if (c.timeModification) {
+      const int actual = Whole(c.timeModification.child("actual-notes").text());
+      const int normal = Whole(c.timeModification.child("normal-notes").text());
       if (actual == 3 && normal == 2) n.triplet = true;
       else report_.Add("Üçleme dışındaki çoklemeler düz süreleriyle yazıldı", m.number);
     }
-    for (pugi::xml_node tie : note.children("tie")) Tie(tie.attribute("type").as_string(), n);
-    Notations(note, n, m.number);
-    Lyric(note, n, m.number);
+    for (pugi::xml_node tie = c.tie; tie; tie = tie.next_sibling("tie")) Tie(tie.attribute("type").as_string(), n);
+    Notations(c.notations, n, m.number);
+    Lyric(c.lyric, n, m.number);
   }
 
   void Pitch(pugi::xml_node pitch, pugi::xml_node accidental, SourceNote& n) const {
@@ -369,15 +415,14 @@ class Reader {
   }
 
   // A chord keeps its top note.
-  void Chord(pugi::xml_node note, Measure& m) {
+  void Chord(const NoteChildren& note, Measure& m) {
     report_.Add("Akorlar en üst notalarına indirildi", m.number);
     if (m.items.empty() || m.items.back().kind != Kind::Note || m.items.back().note.rest) return;
     SourceNote& held = m.items.back().note;
     SourceNote other = held;
-    pugi::xml_node pitch = note.child("pitch");
-    if (!pitch) return;
-    Pitch(pitch, note.child("accidental"), other);
-    other.shown = static_cast<bool>(note.child("accidental"));
+    if (!note.pitch) return;
+    Pitch(note.pitch, note.accidental, other);
+    other.shown = static_cast<bool>(note.accidental);
     if (Height(other) > Height(held)) held = other;
   }
 
@@ -386,8 +431,9 @@ class Reader {
     if (type == "stop") n.tieStop = true;
   }
 
-  void Notations(pugi::xml_node note, SourceNote& n, const std::string& measure) {
-    for (pugi::xml_node notations : note.children("notations")) {
+  // first: the note's first notations, the others its siblings.
+  void Notations(pugi::xml_node first, SourceNote& n, const std::string& measure) {
+    for (pugi::xml_node notations = first; notations; notations = notations.next_sibling("notations")) {
       for (pugi::xml_node mark : notations.children()) {
         const std::string_view type = mark.attribute("type").as_string();
         if (Is(mark, "tied")) {
@@ -450,8 +496,9 @@ class Reader {
   // A lyric named for the section that starts on its note ("SAZ",
   // "TESLİM"): a section mark before it. The corpus's names of a section's
   // kind alone are no mark.
-  void SectionName(pugi::xml_node note, Measure& m) {
-    for (pugi::xml_node lyric : note.children("lyric")) {
+  // first: the note's first lyric, the others its siblings.
+  void SectionName(pugi::xml_node first, Measure& m) {
+    for (pugi::xml_node lyric = first; lyric; lyric = lyric.next_sibling("lyric")) {
       const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
       if (name == u"VOCAL_SECTION" || name == u"INSTRUMENTAL_SECTION" || !HasLetter(name) ||
           std::any_of(name.begin(), name.end(), LowerCase))
@@ -462,8 +509,8 @@ class Reader {
     }
   }
 
-  void Lyric(pugi::xml_node note, SourceNote& n, const std::string& measure) {
-    for (pugi::xml_node lyric : note.children("lyric")) {
+  void Lyric(pugi::xml_node first, SourceNote& n, const std::string& measure) {
+    for (pugi::xml_node lyric = first; lyric; lyric = lyric.next_sibling("lyric")) {
       const auto line = verseLines_.find(VerseNumber(lyric));
       if (line == verseLines_.end() || line->second > LyricLineCount) {
         report_.Add("Yalnız ilk altı kıta alındı; öteki kıtaların heceleri alınmadı", measure);
@@ -473,11 +520,12 @@ class Reader {
       pugi::xml_node extend = lyric.child("extend");
       const std::string_view extendType = extend.attribute("type").as_string();
       pugi::xml_node text = lyric.child("text");
+      std::u16string words = text ? TextOf(text) : std::u16string();
       // A text without a letter (".") holds the note's place: no syllable.
-      if (text && !HasLetter(TextOf(text))) continue;
+      if (text && !HasLetter(words)) continue;
       if (text) {
         l.kind = SourceLyric::Kind::Syllable;
-        l.text = TextOf(text);
+        l.text = std::move(words);
         if (text.next_sibling("text")) report_.Add("Bir notadaki ikinci hece (elision) alınmadı", measure);
         l.syllabic = SyllabicOf(lyric.child("syllabic").text().as_string());
         l.extendStart = extend && extendType != "stop";
@@ -489,7 +537,7 @@ class Reader {
   }
 
   void Direction(pugi::xml_node direction, Measure& m) {
-    if (!FirstVoice(direction, m.number)) return;
+    if (!FirstVoice(direction.child("staff"), direction.child("voice"), false, m.number)) return;
     std::u16string words;
     std::u16string rehearsal;  // a section's name
     bool bracketStart = false;
@@ -636,6 +684,9 @@ class Reader {
 
   // The measures as one stream: the bar symbols between them from their bar lines.
   void Assemble() {
+    std::size_t items = 0;
+    for (const Measure& m : measures_) items += m.items.size() + 3;  // with its bar symbols
+    score_.items.reserve(items);
     for (std::size_t k = 0; k < measures_.size(); ++k) {
       Measure& m = measures_[k];
       auto add = [&](Kind kind) -> SourceItem& {

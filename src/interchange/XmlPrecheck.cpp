@@ -89,9 +89,15 @@ std::string FirstPartTooLarge(std::string_view xml) {
   std::size_t measures = 0;
   std::size_t notes = 0;
   while ((at = xml.find('<', at + 1)) != std::string_view::npos) {
-    if (xml.compare(at, 7, "</part>") == 0) break;
-    if (TagAt(xml, at, "<measure")) ++measures;
-    else if (TagAt(xml, at, "<note")) ++notes;
+    // Told apart by the letter after "<": most tags are none of the three.
+    const char next = at + 1 < xml.size() ? xml[at + 1] : '\0';
+    if (next == '/') {
+      if (xml.compare(at, 7, "</part>") == 0) break;
+      continue;
+    }
+    if (next == 'm' && TagAt(xml, at, "<measure")) ++measures;
+    else if (next == 'n' && TagAt(xml, at, "<note")) ++notes;
+    else continue;
     if (measures > MaxMeasures || notes > MaxNotes)
       return "MusicXML dosyasının ilk partisi bir nota metnine sığmayacak kadar çok " +
              std::string(measures > MaxMeasures ? "ölçü" : "nota") + " tutuyor; bir nota metni en çok " +

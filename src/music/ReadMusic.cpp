@@ -81,6 +81,9 @@ Reading ReadTokens(std::u16string_view text, const KeySignature& key, const Tuni
   char16_t pendingGlyph = 0;
   int groupOpen = 0;
   const int n = static_cast<int>(text.size());
+  // A note takes two characters at least, a bar line one: about an event
+  // for every two.
+  out.events.reserve(text.size() / 2 + 1);
   for (int i = 1; i <= n; ++i) {
     const char16_t c = CharAt(text, i);
     Event e;

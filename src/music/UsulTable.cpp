@@ -91,24 +91,41 @@ constexpr std::array Table = {
 };
 
 // Lower case without Turkish letters, circumflexes, blanks or marks: the
-// form two spellings of one usul share.
+// form two spellings of one usul share. A letter's folded form, 0 for a
+// character the form leaves out.
+char16_t Folded(char16_t c) {
+  switch (c) {
+    case u'â': case u'Â': case u'a': case u'A': return u'a';
+    case u'î': case u'Î': case u'ı': case u'I': case u'İ': case u'i': return u'i';
+    case u'û': case u'Û': case u'ü': case u'Ü': case u'u': case u'U': return u'u';
+    case u'ğ': case u'Ğ': return u'g';
+    case u'ş': case u'Ş': return u's';
+    case u'ç': case u'Ç': return u'c';
+    case u'ö': case u'Ö': return u'o';
+    default: break;
+  }
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+  if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) return c;
+  return 0;
+}
+
 std::u16string Fold(std::u16string_view name) {
   std::u16string out;
-  for (char16_t c : name) {
-    switch (c) {
-      case u'â': case u'Â': case u'a': case u'A': out += u'a'; continue;
-      case u'î': case u'Î': case u'ı': case u'I': case u'İ': case u'i': out += u'i'; continue;
-      case u'û': case u'Û': case u'ü': case u'Ü': case u'u': case u'U': out += u'u'; continue;
-      case u'ğ': case u'Ğ': out += u'g'; continue;
-      case u'ş': case u'Ş': out += u's'; continue;
-      case u'ç': case u'Ç': out += u'c'; continue;
-      case u'ö': case u'Ö': out += u'o'; continue;
-      default: break;
-    }
-    if (c >= u'A' && c <= u'Z') out += static_cast<char16_t>(c - u'A' + u'a');
-    else if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) out += c;
-  }
+  for (char16_t c : name)
+    if (const char16_t f = Folded(c)) out += f;
   return out;
+}
+
+// Whether name folds to key, read only as far as they agree.
+bool FoldsTo(std::u16string_view name, std::u16string_view key) {
+  std::size_t k = 0;
+  for (char16_t c : name) {
+    const char16_t f = Folded(c);
+    if (f == 0) continue;
+    if (k == key.size() || key[k] != f) return false;
+    ++k;
+  }
+  return k == key.size();
 }
 
 std::u16string_view Trim(std::u16string_view s) {
@@ -154,7 +171,7 @@ const UsulEntry* FindUsul(std::u16string_view name) {
   if (key.empty()) return nullptr;
   if (key == u"kcurcuna") return &Table[12];
   for (const UsulEntry& u : Table)
-    if (Fold(u.name) == key) return &u;
+    if (FoldsTo(u.name, key)) return &u;
   return nullptr;
 }
 

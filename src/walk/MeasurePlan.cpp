@@ -294,6 +294,8 @@ float StretchToFill(const std::vector<Spring>& springs, std::size_t from, std::s
   float low = 0, high = MostStretch;
   for (int k = 0; k < 40; ++k) {
     const float mid = (low + high) / 2;
+    // Once the two are neighbouring floats nothing moves any more.
+    if (mid == low || mid == high) break;
     (LineWidth(springs, from, to, mid) < room ? low : high) = mid;
   }
   return (low + high) / 2;

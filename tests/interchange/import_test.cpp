@@ -157,6 +157,67 @@ TEST(Import, KeyAltersInKomasTuneTheirGlyphs) {
 
 // Measures numbered "9-0", "10-0" by the program that wrote the file are
 // reported as a musician counts them; labels of another shape stay.
+// A note reads the same whatever order its children come in: every dot,
+// tie, notations and lyric counted wherever it stands, a cue, a second
+// staff, an unpitched head or a chord seen at the note's end.
+TEST(Import, ANotesChildrenCountInAnyOrder) {
+  const auto score = [](const std::string& notes) {
+    return "<?xml version=\"1.0\"?><score-partwise><part id=\"P1\"><measure number=\"1\"><attributes><divisions>2"
+           "</divisions><time><beats>4</beats><beat-type>4</beat-type></time></attributes>" +
+           notes + "</measure></part></score-partwise>";
+  };
+  const std::string a4 = "<pitch><step>A</step><octave>4</octave></pitch>";
+  const std::string b4 = "<pitch><octave>4</octave><step>B</step></pitch>";
+  struct Case {
+    const char* what;
+    std::string notes;
+    std::string text;
+    std::string lyrics;
+    std::vector<std::string> report;
+  };
+  const std::vector<Case> cases = {
+      {"in the usual order",
+       "<note>" + a4 + "<duration>3</duration><tie type=\"start\"/><voice>1</voice><type>quarter</type><dot/>"
+       "<notations><tied type=\"start\"/></notations><lyric><syllabic>begin</syllabic><text>gü</text></lyric></note>"
+       "<note>" + a4 + "<duration>1</duration><tie type=\"stop\"/><voice>1</voice><type>eighth</type>"
+       "<notations><tied type=\"stop\"/></notations></note>"
+       "<note>" + b4 + "<duration>2</duration><voice>1</voice><type>quarter</type><notations><slur type=\"start\"/>"
+       "</notations><lyric number=\"1\"><syllabic>end</syllabic><text>lüm</text></lyric><lyric number=\"2\">"
+       "<text>su</text></lyric></note>"
+       "<note>" + a4 + "<duration>1</duration><voice>1</voice><type>eighth</type><notations><slur type=\"stop\"/>"
+       "</notations></note><note><rest/><duration>1</duration><voice>1</voice><type>eighth</type></note>",
+       "(4L.8L)(4T8L)8?", "gü-lüm|*su", {}},
+      {"shuffled, the ties and notations split",
+       "<note><lyric><text>gü</text><syllabic>begin</syllabic></lyric><notations><tied type=\"start\"/></notations>"
+       "<dot/><type>quarter</type><voice>1</voice><tie type=\"start\"/><duration>3</duration>" + a4 + "</note>"
+       "<note><notations/><type>eighth</type><voice>1</voice>"
+       "<notations><tied type=\"stop\"/></notations><tie type=\"stop\"/><duration>1</duration>" + a4 + "</note>"
+       "<note><lyric number=\"2\"><text>su</text></lyric><notations><slur type=\"start\"/></notations>"
+       "<lyric number=\"1\"><text>lüm</text><syllabic>end</syllabic></lyric><type>quarter</type><voice>1</voice>"
+       "<duration>2</duration>" + b4 + "</note><note><notations/><notations><slur type=\"stop\"/></notations>"
+       "<type>eighth</type><duration>1</duration>" + a4 + "<voice>1</voice></note><note><type>eighth</type><voice>1</voice><duration>1</duration><rest/></note>",
+       "(4L.8L)(4T8L)8?", "gü-lüm|*su", {}},
+      {"a cue, a second staff, an unpitched head, a triplet and a chord, each told last",
+       "<note>" + a4 + "<duration>2</duration><type>quarter</type><cue/></note>"
+       "<note>" + a4 + "<duration>2</duration><type>quarter</type><staff>2</staff></note>"
+       "<note><duration>2</duration><type>quarter</type><unpitched><display-step>E</display-step>"
+       "<display-octave>4</display-octave></unpitched></note>"
+       "<note><pitch><step>C</step><octave>5</octave></pitch><duration>2</duration><type>quarter</type>"
+       "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification></note>"
+       "<note><pitch><step>E</step><octave>5</octave></pitch><duration>2</duration><type>quarter</type><chord/></note>",
+       "4?(4m3", "|",
+       {"Yalnız ilk porte alındı; öteki portelerdekiler alınmadı: ölçü 1.",
+        "Perdesiz (vurmalı) notalar es olarak alındı: ölçü 1.", "Akorlar en üst notalarına indirildi: ölçü 1."}},
+  };
+  for (const Case& c : cases) {
+    const ScoreReading read = Import(score(c.notes), ScoreFormat::MusicXml);
+    const ExtensionBlock& b = read.file.Extension;
+    EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text) << c.what;
+    EXPECT_EQ(U16ToUtf8(b.Lyrics + u"|" + b.Lyrics2), c.lyrics) << c.what;
+    EXPECT_EQ(read.report, c.report) << c.what;
+  }
+}
+
 TEST(Import, TheReportSaysPlainMeasureNumbers) {
   ImportReport report;
   for (const char* label : {"9-0", "10-0", "9", "X1", "12a", "3-b"}) report.Add("Akorlar", label);
