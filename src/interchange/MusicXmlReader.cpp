@@ -151,7 +151,7 @@ bool SameKey(const std::vector<SourceKeyEntry>& a, const std::vector<SourceKeyEn
 // name), and the number of dots.
 struct NoteChildren {
   pugi::xml_node cue, chord, grace, rest, unpitched, pitch, accidental, duration, type, timeModification, staff, voice;
-  pugi::xml_node tie, notations, lyric;
+  pugi::xml_node tie, notations, lyric, beam;
   int dots = 0;
 
   explicit NoteChildren(pugi::xml_node note) {
@@ -171,6 +171,7 @@ struct NoteChildren {
         {"time-modification", &NoteChildren::timeModification},
         {"unpitched", &NoteChildren::unpitched},
         {"cue", &NoteChildren::cue},
+        {"beam", &NoteChildren::beam},
     };
     for (pugi::xml_node child = note.first_child(); child; child = child.next_sibling()) {
       const std::string_view name = child.name();
@@ -393,6 +394,7 @@ class Reader {
       else report_.Add("Üçleme dışındaki çoklemeler düz süreleriyle yazıldı", m.number);
     }
     for (pugi::xml_node tie = c.tie; tie; tie = tie.next_sibling("tie")) Tie(tie.attribute("type").as_string(), n);
+    for (pugi::xml_node beam = c.beam; beam; beam = beam.next_sibling("beam")) Beam(beam, n);
     Notations(c.notations, n, m.number);
     Lyric(c.lyric, n, m.number);
   }
@@ -424,6 +426,17 @@ class Reader {
     Pitch(note.pitch, note.accidental, other);
     other.shown = static_cast<bool>(note.accidental);
     if (Height(other) > Height(held)) held = other;
+  }
+
+  // The first beam (the eighths'): where the note stands in it. Hooks of
+  // a lone short note leave it out of any.
+  void Beam(pugi::xml_node beam, SourceNote& n) {
+    score_.beamsGiven = true;
+    if (Whole(beam.attribute("number"), 1) != 1) return;
+    const std::string_view place = beam.text().as_string();
+    if (place == "begin") n.beam = SourceBeam::Begin;
+    if (place == "continue") n.beam = SourceBeam::Continue;
+    if (place == "end") n.beam = SourceBeam::End;
   }
 
   static void Tie(std::string_view type, SourceNote& n) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "document/ExtensionBlockFile.h"
+#include "interchange/SourceBeams.h"
 #include "interchange/Spelling.h"
 #include "music/Pitch.h"
 #include "music/Tuning.h"
@@ -188,7 +189,8 @@ class Builder {
     }
     Write();
     Groups();
-    file.ScoreText = Text();
+    file.ScoreText = WithoutBreaksTheBeatsMake(Text(), breaks_, file.KeySignature, file.TimeSignature,
+                                               file.Extension.Usul);
     for (int line = 1; line <= LyricLineCount; ++line) file.Extension.LyricLine(line) = Verse(line);
     file.Extension.Koma = KomaTable();
     return file;
@@ -391,11 +393,19 @@ class Builder {
   std::u16string Text() {
     std::u16string text;
     std::array<char16_t, 24> barGlyphs{};
+    const Written* before = nullptr;  // the note written last, when nothing else followed it
     for (const Token& t : tokens_) {
       if (t.written) {
-        Note(text, written_[t.index], barGlyphs);
+        const Written& w = written_[t.index];
+        if (before != nullptr && SourceParts(*before, w)) {
+          breaks_.push_back(static_cast<int>(text.size()) + 1);
+          text += BeamBreak;
+        }
+        Note(text, w, barGlyphs);
+        before = &w;
         continue;
       }
+      before = nullptr;
       const SourceItem& item = source_.items[t.index];
       switch (item.kind) {
         case SourceItem::Kind::Bar:
@@ -421,6 +431,21 @@ class Builder {
       }
     }
     return text;
+  }
+
+  // A note the page beams: shorter than a quarter, no rest, no grace note.
+  bool Beamable(const Written& w) const {
+    return w.letter != 0 && !NoteOf(w).grace && IsIn(w.piece.digit, u"8756");
+  }
+
+  // Whether the source, which beams its notes, leaves two notes written one
+  // after the other out of one beam.
+  bool SourceParts(const Written& a, const Written& b) const {
+    if (!source_.beamsGiven || a.item == b.item || !Beamable(a) || !Beamable(b)) return false;
+    const SourceBeam first = NoteOf(a).beam;
+    const SourceBeam second = NoteOf(b).beam;
+    return first == SourceBeam::None || first == SourceBeam::End || second == SourceBeam::None ||
+           second == SourceBeam::Begin;
   }
 
   void Note(std::u16string& text, const Written& w, std::array<char16_t, 24>& barGlyphs) {
@@ -539,6 +564,7 @@ class Builder {
   std::vector<KomaVote> votes_;
   std::vector<Written> written_;
   std::vector<Token> tokens_;
+  std::vector<int> breaks_;  // the beam breaks Text wrote, at their 1-based positions
   std::vector<bool> taken_;
   std::vector<const Written*> slots_;  // the notes that take a syllable, in order
 };

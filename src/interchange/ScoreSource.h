@@ -28,6 +28,9 @@ struct SourceLyric {
   bool extendStop = false;   // (Held) the last note it is held over
 };
 
+// Where a note stands in the source's first beam.
+enum class SourceBeam : uint8_t { None, Begin, Continue, End };
+
 struct SourceNote {
   bool rest = false;
   bool grace = false;
@@ -48,6 +51,7 @@ struct SourceNote {
   bool tieStop = false;
   bool slurStart = false;
   bool slurStop = false;
+  SourceBeam beam = SourceBeam::None;  // (SourceScore::beamsGiven) its place in the source's beam
   SourceLyric lyric;                                       // lyric line 1
   std::array<SourceLyric, LyricLineCount - 1> laterLyrics;  // lines 2 … 6
   SourceLyric& Lyric(int line) { return line == 1 ? lyric : laterLyrics[static_cast<std::size_t>(line - 2)]; }
@@ -78,6 +82,7 @@ struct SourceScore {
   TimeSignature time;
   ExtensionBlock block;  // title, composer, makam, usul, form, tempo, ahenk; the rest is built
   std::vector<SourceItem> items;
+  bool beamsGiven = false;  // the source beams its notes: one without a beam stands alone
 };
 
 }  // namespace ulvo::interchange

@@ -218,6 +218,46 @@ TEST(Import, ANotesChildrenCountInAnyOrder) {
   }
 }
 
+// A source that beams its notes: where it parts two eighths that the bar's
+// beats would join, the text breaks the beam; where a beat parts them
+// anyway, or the source joins what the beats part, nothing is written. A
+// source without beams leaves the grouping to the beats.
+TEST(Import, TheSourcesBeamsBreakWhereTheBeatsWouldJoin) {
+  auto eighths = [](std::initializer_list<const char*> beams) {
+    std::string notes;
+    for (const char* beam : beams)
+      notes += std::string("<note><pitch><step>B</step><octave>4</octave></pitch><duration>1</duration>"
+                           "<type>eighth</type>") +
+               (*beam != 0 ? std::string("<beam number=\"1\">") + beam + "</beam>" : "") + "</note>";
+    return notes;
+  };
+  auto piece = [](int beats, int beatType, const std::string& notes) {
+    return "<?xml version=\"1.0\"?><score-partwise><part-list><score-part id=\"P1\"><part-name/></score-part>"
+           "</part-list><part id=\"P1\"><measure number=\"1\"><attributes><divisions>2</divisions><time><beats>" +
+           std::to_string(beats) + "</beats><beat-type>" + std::to_string(beatType) +
+           "</beat-type></time></attributes>" + notes + "</measure></part></score-partwise>";
+  };
+  const struct {
+    const char* name;
+    std::string xml;
+    const char* text;
+  } cases[] = {
+      {"4/4: a pair on its beat, two lone eighths, four across a beat",
+       piece(4, 4, eighths({"begin", "end", "", "", "begin", "continue", "continue", "end"})), "8T8T8T'8T8T8T8T8T"},
+      {"6/8 beamed in twos against its 3+3", piece(6, 8, eighths({"begin", "end", "begin", "end", "begin", "end"})),
+       "8T8T'8T8T'8T8T"},
+      {"6/8 beamed as its beats", piece(6, 8, eighths({"begin", "continue", "end", "begin", "continue", "end"})),
+       "8T8T8T8T8T8T"},
+      {"no beams in the source", piece(6, 8, eighths({"", "", "", "", "", ""})), "8T8T8T8T8T8T"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScoreReading read = Import(c.xml, ScoreFormat::MusicXml);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(U16ToUtf8(read.file.ScoreText), c.text);
+  }
+}
+
 TEST(Import, TheReportSaysPlainMeasureNumbers) {
   ImportReport report;
   for (const char* label : {"9-0", "10-0", "9", "X1", "12a", "3-b"}) report.Add("Akorlar", label);
