@@ -510,12 +510,17 @@ class Reader {
   // "TESLİM"): a section mark before it. The corpus's names of a section's
   // kind alone are no mark.
   // first: the note's first lyric, the others its siblings.
+  // A lyric's name in capitals is a section's ("SAZ", "1. HANE"), save the
+  // corpus's generic VOCAL_SECTION and INSTRUMENTAL_SECTION.
+  static bool SectionLabel(std::u16string_view name) {
+    return name != u"VOCAL_SECTION" && name != u"INSTRUMENTAL_SECTION" && HasLetter(name) &&
+           std::none_of(name.begin(), name.end(), LowerCase);
+  }
+
   void SectionName(pugi::xml_node first, Measure& m) {
     for (pugi::xml_node lyric = first; lyric; lyric = lyric.next_sibling("lyric")) {
       const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
-      if (name == u"VOCAL_SECTION" || name == u"INSTRUMENTAL_SECTION" || !HasLetter(name) ||
-          std::any_of(name.begin(), name.end(), LowerCase))
-        continue;
+      if (!SectionLabel(name)) continue;
       AddItem(m, Kind::BracketOpen).text = music::MarkSign + TitleCase(Trimmed(name));
       AddItem(m, Kind::BracketClose);
       return;
@@ -534,8 +539,11 @@ class Reader {
       const std::string_view extendType = extend.attribute("type").as_string();
       pugi::xml_node text = lyric.child("text");
       std::u16string words = text ? TextOf(text) : std::u16string();
-      // A text without a letter (".") holds the note's place: no syllable.
+      // A text without a letter (".") holds the note's place, and a section's
+      // name written again as the text is its label: no syllable.
       if (text && !HasLetter(words)) continue;
+      const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
+      if (text && SectionLabel(name) && Trimmed(words) == Trimmed(name)) continue;
       if (text) {
         l.kind = SourceLyric::Kind::Syllable;
         l.text = std::move(words);

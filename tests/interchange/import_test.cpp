@@ -109,7 +109,7 @@ TEST(Import, TheCorpusMusicXmlShapes) {
       "<direction><direction-type><words>Makam: Hicaz, Form: Şarkı, Usul: Nîmsofyan </words></direction-type>"
       "<sound tempo=\"60\"/></direction>" +
       note("B", "<alter>-0.5</alter>", "<accidental>quarter-flat</accidental>",
-           "<lyric name=\"SAZ\"><text>.</text></lyric>") +
+           "<lyric name=\"SAZ\"><text>SAZ</text></lyric>") +
       note("C", "<alter>+0.5</alter>", "<accidental>quarter-sharp</accidental>", "<lyric><text>.</text></lyric>") +
       "</measure><measure number=\"2\"><attributes><time><beats>3</beats><beat-type>4</beat-type></time>"
       "</attributes><direction><direction-type><words>Usul: Semâî</words></direction-type>"
