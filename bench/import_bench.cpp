@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "interchange/ScoreFiles.h"
+#include "commands/ScoreFiles.h"
 
 namespace ulvo::bench {
 namespace {

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/LyricsForm.h"
+#include "commands/LyricsForm.h"
 
 namespace ulvo {
 

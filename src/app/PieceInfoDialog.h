@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "document/PieceInfoForm.h"
+#include "commands/PieceInfoForm.h"
 
 namespace ulvo {
 

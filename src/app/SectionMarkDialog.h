@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
 
 namespace ulvo {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "document/SignatureForm.h"
+#include "commands/SignatureForm.h"
 
 namespace ulvo {
 

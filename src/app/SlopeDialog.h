@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "document/SlopeForm.h"
+#include "commands/SlopeForm.h"
 
 namespace ulvo {
 

@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "document/TuningForm.h"
+#include "commands/TuningForm.h"
 
 namespace ulvo {
 

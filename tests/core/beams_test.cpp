@@ -10,10 +10,10 @@
 
 #include "beams/BeamGroup.h"
 #include "beams/BeamLine.h"
-#include "document/SlopeForm.h"
+#include "commands/SlopeForm.h"
 #include "render/GlyphSlots.h"
-#include "walk/DrawScore.h"
 #include "support/TestPage.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <iterator>
 
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
+#include "commands/SignatureForm.h"
 #include "document/FileFormat.h"
-#include "document/SignatureForm.h"
 #include "render/RecordingTarget.h"
 
 namespace ulvo {

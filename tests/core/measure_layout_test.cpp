@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "document/LayoutChoice.h"
+#include "commands/LayoutChoice.h"
 #include "edit/Editor.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"

@@ -3,12 +3,12 @@
 // with a message, and that every change marks the document modified.
 #include <gtest/gtest.h>
 
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
+#include "commands/LyricsForm.h"
+#include "commands/PageLimit.h"
+#include "commands/PieceInfoForm.h"
+#include "commands/UsulChangeForm.h"
 #include "document/FileFormat.h"
-#include "document/LyricsForm.h"
-#include "document/PageLimit.h"
-#include "document/PieceInfoForm.h"
-#include "document/UsulChangeForm.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
 #include "walk/LayOut.h"

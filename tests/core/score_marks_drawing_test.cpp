@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
 #include "edit/Editor.h"
 #include "edit/KeyNames.h"
 #include "render/FontMetrics.h"

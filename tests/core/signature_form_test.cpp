@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "document/SignatureForm.h"
+#include "commands/SignatureForm.h"
 #include "render/RecordingTarget.h"
 #include "support/TestPage.h"
 
