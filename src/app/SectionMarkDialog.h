@@ -12,14 +12,14 @@ namespace ulvo {
 class SectionMarkDialog : public QDialog {
   Q_OBJECT
  public:
-  SectionMarkDialog(SectionMarkForm& form, QWidget* parent = nullptr);
+  SectionMarkDialog(SectionMarkFields& form, QWidget* parent = nullptr);
 
   QComboBox* cboBolum = nullptr;
 
  private:
   void Confirm();
 
-  SectionMarkForm& form_;
+  SectionMarkFields& form_;
 };
 
 }  // namespace ulvo
