@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "commands/PageLimit.h"
 #include "document/OutputFile.h"
 #include "interchange/DocumentMusic.h"
 #include "interchange/MidiFileWriter.h"
