@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "BenchScores.h"
+#include "commands/PrintScore.h"
 #include "document/FileFormat.h"
 #include "document/OutputFile.h"
-#include "document/PrintScore.h"
 #include "qtdraw/PageJobs.h"
-#include "walk/DrawScore.h"
 #include "render/RecordingTarget.h"
 #include "render/SvgTarget.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo::bench {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "commands/ScoreFiles.h"
 #include "interchange/MusicXmlReader.h"
-#include "interchange/ScoreFiles.h"
 
 namespace ulvo::bench {
 namespace {

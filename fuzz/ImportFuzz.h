@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzPage.h"
+#include "commands/ScoreFiles.h"
 #include "document/FileFormat.h"
-#include "interchange/ScoreFiles.h"
 #include "walk/DrawScore.h"
 
 namespace ulvo::fuzz {

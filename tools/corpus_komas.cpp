@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/ScoreFiles.h"
 #include "interchange/DocumentMusic.h"
-#include "interchange/ScoreFiles.h"
 #include "music/Pitch.h"
 #include "music/PlaybackOrder.h"
 

@@ -8,7 +8,7 @@
 
 namespace ulvo {
 
-LyricsDialog::LyricsDialog(LyricsForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+LyricsDialog::LyricsDialog(LyricsFields& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Güfte"));
   const double ppt = PixelsPerTwip(parent);
   auto* grid = new QGridLayout(this);

@@ -9,14 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/LyricsForm.h"
+#include "commands/LyricsForm.h"
 
 namespace ulvo {
 
 class LyricsDialog : public QDialog {
   Q_OBJECT
  public:
-  LyricsDialog(LyricsForm& form, QWidget* parent = nullptr);
+  LyricsDialog(LyricsFields& form, QWidget* parent = nullptr);
 
   QLineEdit* txtGufte = nullptr;                                // line 1
   std::array<QLineEdit*, LyricLineCount - 1> txtKitalar{};    // lines 2 … 6
@@ -27,7 +27,7 @@ class LyricsDialog : public QDialog {
   QLineEdit*& Field(int line);
   void Confirm();
 
-  LyricsForm& form_;
+  LyricsFields& form_;
 };
 
 }  // namespace ulvo

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/TransposeDialog.h"
-#include "interchange/Transposing.h"
 #include "app/UsulChangeDialog.h"
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
+#include "interchange/Transposing.h"
 
-#include "interchange/OpenScore.h"
+#include "commands/OpenScore.h"
 #include "walk/DrawScore.h"
 
 #include <QAction>
@@ -29,16 +29,16 @@
 #include "app/ScoreExport.h"
 #include "app/Twips.h"
 #include "app/WindowFit.h"
-#include "document/SlopeForm.h"
-#include "document/DocumentCommands.h"
-#include "document/LayoutChoice.h"
-#include "document/LyricsForm.h"
-#include "document/PageLimit.h"
-#include "document/PieceInfoForm.h"
-#include "document/PrintScore.h"
+#include "commands/DocumentCommands.h"
+#include "commands/LayoutChoice.h"
+#include "commands/LyricsForm.h"
+#include "commands/PageLimit.h"
+#include "commands/PieceInfoForm.h"
+#include "commands/PrintScore.h"
+#include "commands/SignatureForm.h"
+#include "commands/SlopeForm.h"
+#include "commands/TuningForm.h"
 #include "document/Recovery.h"
-#include "document/SignatureForm.h"
-#include "document/TuningForm.h"
 
 namespace ulvo {
 

@@ -9,7 +9,7 @@
 
 namespace ulvo {
 
-PieceInfoDialog::PieceInfoDialog(PieceInfoForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+PieceInfoDialog::PieceInfoDialog(PieceInfoFields& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Eser bilgileri"));
   const double ppt = PixelsPerTwip(parent);
   auto* grid = new QGridLayout(this);

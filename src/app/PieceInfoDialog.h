@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <array>
 
-#include "document/PieceInfoForm.h"
+#include "commands/PieceInfoForm.h"
 
 namespace ulvo {
 
 class PieceInfoDialog : public QDialog {
   Q_OBJECT
  public:
-  PieceInfoDialog(PieceInfoForm& form, QWidget* parent = nullptr);
+  PieceInfoDialog(PieceInfoFields& form, QWidget* parent = nullptr);
 
   std::array<QLineEdit*, PieceInfoForm::FieldCount> txtEser{};  // by PieceInfoForm::Field
   QPushButton* cmdTamam = nullptr;
@@ -24,7 +24,7 @@ class PieceInfoDialog : public QDialog {
  private:
   void Confirm();
 
-  PieceInfoForm& form_;
+  PieceInfoFields& form_;
 };
 
 }  // namespace ulvo

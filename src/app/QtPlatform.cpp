@@ -159,32 +159,32 @@ PrinterChoice QtPlatform::ChoosePrinter() {
   return choice;
 }
 
-void QtPlatform::ShowSignatureDialog(SignatureForm& form) {
+void QtPlatform::ShowSignatureDialog(SignatureFields& form) {
   SignatureDialog dialog(form, Owner());
   Run(dialog);
 }
 
-void QtPlatform::ShowSlopeDialog(SlopeForm& form) {
+void QtPlatform::ShowSlopeDialog(SlopeFields& form) {
   SlopeDialog dialog(form, Owner());
   Run(dialog);
 }
 
-void QtPlatform::ShowPieceInfoDialog(PieceInfoForm& form) {
+void QtPlatform::ShowPieceInfoDialog(PieceInfoFields& form) {
   PieceInfoDialog dialog(form, Owner());
   Run(dialog);
 }
 
-void QtPlatform::ShowTuningDialog(TuningForm& form) {
+void QtPlatform::ShowTuningDialog(TuningFields& form) {
   TuningDialog dialog(form, Owner());
   Run(dialog);
 }
 
-void QtPlatform::ShowLyricsDialog(LyricsForm& form) {
+void QtPlatform::ShowLyricsDialog(LyricsFields& form) {
   LyricsDialog dialog(form, Owner());
   Run(dialog);
 }
 
-void QtPlatform::ShowSectionMarkDialog(SectionMarkForm& form) {
+void QtPlatform::ShowSectionMarkDialog(SectionMarkFields& form) {
   SectionMarkDialog dialog(form, Owner());
   Run(dialog);
 }

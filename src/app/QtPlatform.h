@@ -38,12 +38,12 @@ class QtPlatform : public Platform {
   // The export's file; exactAlters in and out: the MusicXML check box.
   FileChoice ChooseExportFile(const QString& filters, bool& exactAlters);
 
-  void ShowSignatureDialog(SignatureForm& form) override;
-  void ShowSlopeDialog(SlopeForm& form) override;
-  void ShowPieceInfoDialog(PieceInfoForm& form) override;
-  void ShowTuningDialog(TuningForm& form) override;
-  void ShowLyricsDialog(LyricsForm& form) override;
-  void ShowSectionMarkDialog(SectionMarkForm& form) override;
+  void ShowSignatureDialog(SignatureFields& form) override;
+  void ShowSlopeDialog(SlopeFields& form) override;
+  void ShowPieceInfoDialog(PieceInfoFields& form) override;
+  void ShowTuningDialog(TuningFields& form) override;
+  void ShowLyricsDialog(LyricsFields& form) override;
+  void ShowSectionMarkDialog(SectionMarkFields& form) override;
 
   void FollowCaret(float caretY) override;
   void ScrollToTop() override;

@@ -8,7 +8,7 @@
 
 #include "app/QtPlatform.h"
 #include "app/RecoveryBar.h"
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
 
 namespace ulvo {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "audio/WavRenderer.h"
+#include "commands/PageLimit.h"
+#include "commands/ScoreFiles.h"
 #include "document/OutputFile.h"
-#include "document/PageLimit.h"
 #include "interchange/MidiFileWriter.h"
-#include "interchange/ScoreFiles.h"
 #include "interchange/ScorePerformance.h"
 #include "qtdraw/PageJobs.h"
 #include "render/RecordingTarget.h"

@@ -9,7 +9,7 @@
 
 namespace ulvo {
 
-SectionMarkDialog::SectionMarkDialog(SectionMarkForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+SectionMarkDialog::SectionMarkDialog(SectionMarkFields& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Bölüm işareti"));
   const double ppt = PixelsPerTwip(parent);
   auto* grid = new QGridLayout(this);

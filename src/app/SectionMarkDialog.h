@@ -5,21 +5,21 @@
 #include <QComboBox>
 #include <QDialog>
 
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
 
 namespace ulvo {
 
 class SectionMarkDialog : public QDialog {
   Q_OBJECT
  public:
-  SectionMarkDialog(SectionMarkForm& form, QWidget* parent = nullptr);
+  SectionMarkDialog(SectionMarkFields& form, QWidget* parent = nullptr);
 
   QComboBox* cboBolum = nullptr;
 
  private:
   void Confirm();
 
-  SectionMarkForm& form_;
+  SectionMarkFields& form_;
 };
 
 }  // namespace ulvo

@@ -31,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-SignatureDialog::SignatureDialog(SignatureForm& form, QWidget* parent)
+SignatureDialog::SignatureDialog(SignatureFields& form, QWidget* parent)
     : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Ölcü ve donanim"));
   const double ppt = PixelsPerTwip(parent);

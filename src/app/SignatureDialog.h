@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <array>
 
-#include "document/SignatureForm.h"
+#include "commands/SignatureForm.h"
 
 namespace ulvo {
 
 class SignatureDialog : public QDialog {
   Q_OBJECT
  public:
-  SignatureDialog(SignatureForm& form, QWidget* parent = nullptr);
+  SignatureDialog(SignatureFields& form, QWidget* parent = nullptr);
 
   std::array<QLineEdit*, 2> txtOlcu{};
   std::array<QLineEdit*, 7> txtDonanim{};
@@ -33,7 +33,7 @@ class SignatureDialog : public QDialog {
   void Confirm();
 
   QMessageBox* help_ = nullptr;
-  SignatureForm& form_;
+  SignatureFields& form_;
 };
 
 }  // namespace ulvo

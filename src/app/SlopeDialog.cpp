@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-SlopeDialog::SlopeDialog(SlopeForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+SlopeDialog::SlopeDialog(SlopeFields& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Deger Cizgilerinin Egimi"));
   const double ppt = PixelsPerTwip(parent);
   setFixedSize(TwipsToPixels(4590, ppt), TwipsToPixels(2910, ppt));

@@ -8,14 +8,14 @@
 #include <QRadioButton>
 #include <array>
 
-#include "document/SlopeForm.h"
+#include "commands/SlopeForm.h"
 
 namespace ulvo {
 
 class SlopeDialog : public QDialog {
   Q_OBJECT
  public:
-  SlopeDialog(SlopeForm& form, QWidget* parent = nullptr);
+  SlopeDialog(SlopeFields& form, QWidget* parent = nullptr);
 
   QGroupBox* fraEgim = nullptr;
   std::array<QRadioButton*, 2> optEgim{};  // 0 "Sabit", 1 "Degisken"
@@ -25,7 +25,7 @@ class SlopeDialog : public QDialog {
   void reject() override;
 
  private:
-  SlopeForm& form_;
+  SlopeFields& form_;
 };
 
 }  // namespace ulvo

@@ -22,7 +22,7 @@ QSpinBox* SignedBox(int limit, int value) {
 
 }  // namespace
 
-TuningDialog::TuningDialog(TuningForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+TuningDialog::TuningDialog(TuningFields& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle(QStringLiteral("Perdeler"));
   const double ppt = PixelsPerTwip(parent);
   auto* grid = new QGridLayout(this);

@@ -9,14 +9,14 @@
 #include <QSpinBox>
 #include <vector>
 
-#include "document/TuningForm.h"
+#include "commands/TuningForm.h"
 
 namespace ulvo {
 
 class TuningDialog : public QDialog {
   Q_OBJECT
  public:
-  TuningDialog(TuningForm& form, QWidget* parent = nullptr);
+  TuningDialog(TuningFields& form, QWidget* parent = nullptr);
 
   std::vector<QSpinBox*> komas;  // by the form's rows
   QSpinBox* ahenk = nullptr;
@@ -27,7 +27,7 @@ class TuningDialog : public QDialog {
  private:
   void Confirm();
 
-  TuningForm& form_;
+  TuningFields& form_;
 };
 
 }  // namespace ulvo

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "document/UsulChangeForm.h"
+#include "commands/UsulChangeForm.h"
 
 namespace ulvo {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "commands/ScoreFiles.h"
 #include "interchange/DocumentMusic.h"
-#include "interchange/ScoreFiles.h"
 
 namespace ulvo::cli {
 

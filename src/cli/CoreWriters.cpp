@@ -1,15 +1,15 @@
 #include "cli/CoreWriters.h"
 
 #include "audio/WavRenderer.h"
+#include "commands/PrintScore.h"
+#include "commands/ScoreFiles.h"
 #include "document/FileFormat.h"
-#include "interchange/MidiFileWriter.h"
-#include "interchange/ScoreFiles.h"
-#include "interchange/ScorePerformance.h"
 #include "document/OutputFile.h"
-#include "document/PrintScore.h"
-#include "walk/DrawScore.h"
+#include "interchange/MidiFileWriter.h"
+#include "interchange/ScorePerformance.h"
 #include "render/RecordingTarget.h"
 #include "render/SvgTarget.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo::cli {
 

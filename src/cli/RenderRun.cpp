@@ -18,8 +18,8 @@
 
 #include "cli/KeepFreedMemory.h"
 #include "cli/StderrPlatform.h"
+#include "commands/PageLimit.h"
 #include "document/OutputFile.h"
-#include "document/PageLimit.h"
 #include "interchange/Transposing.h"
 
 namespace ulvo::cli {

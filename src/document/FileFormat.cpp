@@ -263,14 +263,4 @@ bool WriteDocumentFile(const Document& doc, const std::string& path, std::string
   return SaveFileSafely(path, EncodeDocument(doc), error, SavePlaces::FromEnvironment(), system);
 }
 
-bool WriteDocument(Document& doc, Platform& platform) {
-  std::string error;
-  if (!WriteDocumentFile(doc, doc.DocumentPath, error)) {
-    platform.Message(error);
-    return false;
-  }
-  doc.Modified = false;
-  return true;
-}
-
 }  // namespace ulvo

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Platform.h"
 #include "score/Document.h"
 
 namespace ulvo {
@@ -32,8 +31,5 @@ std::string EncodeDocument(const Document& doc);
 // Writes the document to path safely (a complete new file replaces the old
 // one, or the old one stays untouched); false with a description on failure.
 [[nodiscard]] bool WriteDocumentFile(const Document& doc, const std::string& path, std::string& error);
-// Writes to DocumentPath; on failure shows the description and returns false;
-// on success clears Modified.
-bool WriteDocument(Document& doc, Platform& platform);
 
 }  // namespace ulvo

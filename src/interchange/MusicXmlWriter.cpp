@@ -18,7 +18,6 @@
 #include "music/Pitch.h"
 #include "music/ScoreMarks.h"
 #include "score/Utf.h"
-#include "walk/LayOut.h"
 
 namespace ulvo::interchange {
 
@@ -70,10 +69,9 @@ std::vector<std::pair<int, int>> TripletSpans(std::u16string_view text) {
 }
 
 // Stems and beams as the page draws them, and the tuplet ends.
-std::vector<NoteMarks> MarksOf(const music::Music& music, const Document& doc) {
+std::vector<NoteMarks> MarksOf(const music::Music& music, const Document& doc, const std::vector<int16_t>& stems) {
   const std::vector<Event>& events = music.events;
   std::vector<NoteMarks> marks(events.size());
-  const std::vector<int16_t> stems = LayOutOnGrowingPages(doc).walk.StemDirections;
   auto stemAt = [&](int i) -> int {
     return (i >= 0 && i < static_cast<int>(stems.size())) ? stems[static_cast<std::size_t>(i)] : 0;
   };
@@ -134,8 +132,8 @@ std::vector<NoteMarks> MarksOf(const music::Music& music, const Document& doc) {
 
 class Writer {
  public:
-  Writer(const Document& doc, const MusicXmlOptions& options)
-      : doc_(doc), options_(options), tuning_(TuningOf(doc.Extension)), music_(MusicOf(doc)) {}
+  Writer(const Document& doc, StemsOf stemsOf, const MusicXmlOptions& options)
+      : doc_(doc), stemsOf_(stemsOf), options_(options), tuning_(TuningOf(doc.Extension)), music_(MusicOf(doc)) {}
 
   std::string Text() {
     pugi::xml_document xml;
@@ -219,7 +217,7 @@ class Writer {
   }
 
   void Measures(pugi::xml_node part) {
-    const std::vector<NoteMarks> marks = MarksOf(music_, doc_);
+    const std::vector<NoteMarks> marks = MarksOf(music_, doc_, stemsOf_(doc_));
     const std::vector<std::vector<music::LyricSlot>> lyrics = music::SplitLyricLines(doc_.Extension);
     const std::vector<ExportMeasure> measures = ExportMeasures(music_);
     for (std::size_t m = 0; m < measures.size(); ++m) {
@@ -484,6 +482,7 @@ class Writer {
   }
 
   const Document& doc_;
+  StemsOf stemsOf_;
   const MusicXmlOptions& options_;
   music::Tuning tuning_;
   music::Music music_;
@@ -491,7 +490,8 @@ class Writer {
 
 }  // namespace
 
-std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options, std::vector<std::string>* report) {
+std::string MusicXmlText(const Document& doc, StemsOf stemsOf, const MusicXmlOptions& options,
+                         std::vector<std::string>* report) {
   // XML 1.0 holds no control character but tab, line feed and return.
   const auto control = [](char16_t c) { return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF; };
   const auto holdsControl = [&](const std::u16string& text) { return std::any_of(text.begin(), text.end(), control); };
@@ -502,7 +502,7 @@ std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options, st
       {"Gufte2", &ExtensionBlock::Lyrics2}, {"Gufte3", &ExtensionBlock::Lyrics3}, {"Gufte4", &ExtensionBlock::Lyrics4},
       {"Gufte5", &ExtensionBlock::Lyrics5}, {"Gufte6", &ExtensionBlock::Lyrics6}};
   if (std::none_of(std::begin(texts), std::end(texts), [&](const auto& t) { return holdsControl(block.*t.second); }))
-    return Writer(doc, options).Text();
+    return Writer(doc, stemsOf, options).Text();
   Document clean = doc;
   for (const auto& [name, field] : texts) {
     std::u16string& text = clean.Extension.*field;
@@ -511,7 +511,7 @@ std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options, st
       report->push_back(std::string(name) + ": " + std::to_string(removed) +
                         " denetim karakteri MusicXML'de yer alamaz; yazılmadı");
   }
-  return Writer(clean, options).Text();
+  return Writer(clean, stemsOf, options).Text();
 }
 
 }  // namespace ulvo::interchange

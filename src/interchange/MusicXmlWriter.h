@@ -6,6 +6,7 @@
 // glyph; durations, dots, rests, triplets, ties and slurs as the music model
 // reads them, grace notes, beams as the page draws them, bar lines, repeats
 // and endings, signs, bracket texts, the title block, the lyrics and the tempo.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,17 @@ struct MusicXmlOptions {
   bool exactAlters = false;
 };
 
-// The MusicXML text of doc. Control characters in the texts of its extension
-// block (title, composer, makam, usul, form, lyrics) cannot stand in XML: they
-// are left out, and a line for each text that held any goes to report.
-std::string MusicXmlText(const Document& doc, const MusicXmlOptions& options = {},
+// The stems of a document as the page draws them, by 1-based position of its
+// text (the layout's StemDirections on growing pages: +1 up, -1 down, 0 none;
+// a beamed group's direction times its number of notes at its first digit),
+// given by the layer that lays the page out.
+using StemsOf = std::vector<int16_t> (*)(const Document& doc);
+
+// The MusicXML text of doc, its stems and beams from stemsOf. Control
+// characters in the texts of its extension block (title, composer, makam,
+// usul, form, lyrics) cannot stand in XML: they are left out (before the
+// stems are asked for), and a line for each text that held any goes to report.
+std::string MusicXmlText(const Document& doc, StemsOf stemsOf, const MusicXmlOptions& options = {},
                          std::vector<std::string>* report = nullptr);
 
 }  // namespace ulvo::interchange

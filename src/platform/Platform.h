@@ -1,22 +1,19 @@
 #pragma once
 // Everything the program asks of the user or the machine: the beep, message
-// and question boxes, the file and print dialogs, the two modal dialogs,
-// scrolling, the caption and help. The desktop program implements it with
-// Qt; tests and the command-line tool fake it. Every method has a quiet
-// default so that a fake overrides only what it cares about.
+// and question boxes, the file and print dialogs, the modal dialogs (each
+// with its fields, platform/DialogFields.h), scrolling, the caption and help.
+// The desktop program implements it with Qt; tests and the command-line tool
+// fake it. Every method has a quiet default so that a fake overrides only
+// what it cares about.
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/DialogFields.h"
+
 namespace ulvo {
 
 class DrawTarget;
-class LyricsForm;
-class PieceInfoForm;
-class SectionMarkForm;
-class TuningForm;
-class SignatureForm;
-class SlopeForm;
 
 enum class Answer { Yes, No, Cancel };
 
@@ -73,15 +70,15 @@ class Platform {
   virtual PrinterChoice ChoosePrinter() { return {}; }
 
   // The modal time and key signature dialog; returns when it is closed.
-  virtual void ShowSignatureDialog(SignatureForm& /*form*/) {}
+  virtual void ShowSignatureDialog(SignatureFields& /*form*/) {}
   // The modal beam slope dialog; returns when it is closed.
-  virtual void ShowSlopeDialog(SlopeForm& /*form*/) {}
+  virtual void ShowSlopeDialog(SlopeFields& /*form*/) {}
   // The modal "Eser bilgileri" and "Güfte" dialogs; each returns when closed.
-  virtual void ShowPieceInfoDialog(PieceInfoForm& /*form*/) {}
-  virtual void ShowTuningDialog(TuningForm& /*form*/) {}
-  virtual void ShowLyricsDialog(LyricsForm& /*form*/) {}
+  virtual void ShowPieceInfoDialog(PieceInfoFields& /*form*/) {}
+  virtual void ShowTuningDialog(TuningFields& /*form*/) {}
+  virtual void ShowLyricsDialog(LyricsFields& /*form*/) {}
   // The modal "Bölüm işareti" dialog; returns when it is closed.
-  virtual void ShowSectionMarkDialog(SectionMarkForm& /*form*/) {}
+  virtual void ShowSectionMarkDialog(SectionMarkFields& /*form*/) {}
 
   // Called each time the caret has been drawn or erased on the screen.
   virtual void FollowCaret(float /*caretY*/) {}

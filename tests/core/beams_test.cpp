@@ -10,10 +10,10 @@
 
 #include "beams/BeamGroup.h"
 #include "beams/BeamLine.h"
-#include "document/SlopeForm.h"
+#include "commands/SlopeForm.h"
 #include "render/GlyphSlots.h"
-#include "walk/DrawScore.h"
 #include "support/TestPage.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {
@@ -377,7 +377,7 @@ class SlopeDialogPlatform : public testing::RecordingPlatform {
   int choose = -1;  // option clicked, -1 none
   bool confirm = true;
   int shownWith = -1;
-  void ShowSlopeDialog(SlopeForm& form) override {
+  void ShowSlopeDialog(SlopeFields& form) override {
     shownWith = form.SelectedIndex();
     if (choose >= 0) form.Choose(choose);
     if (confirm) form.Confirm(); else form.Cancel();

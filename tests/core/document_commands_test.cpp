@@ -9,9 +9,9 @@
 #include <functional>
 #include <iterator>
 
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
+#include "commands/SignatureForm.h"
 #include "document/FileFormat.h"
-#include "document/SignatureForm.h"
 #include "render/RecordingTarget.h"
 
 namespace ulvo {
@@ -23,7 +23,7 @@ class FakePlatform : public Platform {
  public:
   Answer answer = Answer::Cancel;
   FileChoice openChoice, saveChoice;
-  std::function<void(SignatureForm&)> user;  // what the user does in the signature dialog
+  std::function<void(SignatureFields&)> user;  // what the user does in the signature dialog
 
   int asked = 0, scrolledToTop = 0, signatureDialogs = 0;
   std::vector<std::string> messages, captions, saveDialogPaths;
@@ -40,7 +40,7 @@ class FakePlatform : public Platform {
     saveDialogPaths.emplace_back(initialPath);
     return saveChoice;
   }
-  void ShowSignatureDialog(SignatureForm& form) override {
+  void ShowSignatureDialog(SignatureFields& form) override {
     ++signatureDialogs;
     dialogTimes.emplace_back(form.txtOlcu[0].begin(), form.txtOlcu[0].end());
     if (user) user(form);
@@ -148,7 +148,7 @@ TEST_F(Commands, NewDocumentStartsEmptyWithTheSignaturesInForce) {
   EXPECT_EQ(platform.signatureDialogs, 0);
 
   platform.answer = Answer::No;
-  platform.user = [](SignatureForm& form) {
+  platform.user = [](SignatureFields& form) {
     form.txtDonanim = {u"#f", u"#d", u"#s"};
     ASSERT_TRUE(form.Confirm());
   };
@@ -207,7 +207,7 @@ TEST_F(Commands, OpenReadsTheFullFormAndReplacesTheDocument) {
 TEST_F(Commands, OpeningAShortFormFileAsksForTheSignatures) {
   const fs::path path = folder / "kisa.ulv";
   Put(path, "4S4D\r\n");
-  platform.user = [](SignatureForm& form) {
+  platform.user = [](SignatureFields& form) {
     form.txtOlcu = {u"5", u"8"};
     form.txtDonanim[0] = u"bT";
     ASSERT_TRUE(form.Confirm());

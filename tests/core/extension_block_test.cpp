@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
 #include "document/FileFormat.h"
 #include "music/Tuning.h"
 #include "support/TestPage.h"

@@ -11,8 +11,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "score/Codepage.h"
+#include "commands/DocumentCommands.h"
 #include "document/FileFormat.h"
+#include "score/Codepage.h"
 #include "support/TestPage.h"
 
 namespace ulvo {

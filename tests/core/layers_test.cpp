@@ -1,6 +1,7 @@
 // The folders of src/ are layers (src/layers.txt): every #include "folder/..."
 // must name the file's own folder or one it builds on, directly or through
 // others. The shared include root alone would let an upward include compile.
+// The README's table tells the same layers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +68,47 @@ Layers Reachable(const Layers& direct) {
 
 const fs::path Source = fs::path(ULVO_SOURCE_DIR) / "src";
 
+// The names between backticks in a cell of a Markdown table: "`beams`,
+// `arcs`" gives beams and arcs, "—" none.
+std::set<std::string> QuotedNames(const std::string& cell) {
+  std::set<std::string> names;
+  for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+    const std::size_t close = cell.find('`', open + 1);
+    if (close == std::string::npos) break;
+    names.insert(cell.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  return names;
+}
+
+// The README's layer table: a row per layer or pair of layers, "| `layer` |
+// builds on | what it holds |", the layers it builds on written bare.
+Layers ReadmeLayers(const fs::path& file) {
+  Layers rows;
+  std::ifstream in(file);
+  std::string line;
+  bool inTable = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("| layer | builds on |", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || line.rfind("|---", 0) == 0) continue;
+    if (line.rfind("| `", 0) != 0) break;
+    const std::size_t second = line.find('|', 1);
+    const std::size_t third = line.find('|', second + 1);
+    std::set<std::string> below;
+    std::istringstream cell(line.substr(second + 1, third - second - 1));
+    for (std::string name; std::getline(cell, name, ',');) {
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(' ') + 1);
+      if (!name.empty() && name != "—") below.insert(name);
+    }
+    for (const std::string& layer : QuotedNames(line.substr(1, second - 1))) rows[layer] = below;
+  }
+  return rows;
+}
+
 TEST(Layers, TheTableHasNoCycleAndNamesOnlyItsFolders) {
   const Layers direct = ReadLayers(Source / "layers.txt");
   ASSERT_FALSE(direct.empty());
@@ -83,6 +125,10 @@ TEST(Layers, TheTableHasNoCycleAndNamesOnlyItsFolders) {
       EXPECT_TRUE(direct.count(folder.path().filename().string())) << folder.path();
     }
   }
+}
+
+TEST(Layers, TheReadmeTableIsTheTable) {
+  EXPECT_EQ(ReadmeLayers(fs::path(ULVO_SOURCE_DIR) / "README.md"), ReadLayers(Source / "layers.txt"));
 }
 
 TEST(Layers, EveryIncludeGoesDownward) {

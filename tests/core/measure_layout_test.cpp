@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "document/LayoutChoice.h"
+#include "commands/LayoutChoice.h"
 #include "edit/Editor.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"

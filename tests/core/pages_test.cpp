@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "document/DocumentCommands.h"
-#include "document/PageLimit.h"
-#include "document/PrintScore.h"
+#include "commands/DocumentCommands.h"
+#include "commands/PageLimit.h"
+#include "commands/PrintScore.h"
 #include "edit/Editor.h"
 #include "render/PageGeometry.h"
 #include "support/TestPage.h"

@@ -3,12 +3,12 @@
 // with a message, and that every change marks the document modified.
 #include <gtest/gtest.h>
 
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
+#include "commands/LyricsForm.h"
+#include "commands/PageLimit.h"
+#include "commands/PieceInfoForm.h"
+#include "commands/UsulChangeForm.h"
 #include "document/FileFormat.h"
-#include "document/LyricsForm.h"
-#include "document/PageLimit.h"
-#include "document/PieceInfoForm.h"
-#include "document/UsulChangeForm.h"
 #include "score/Utf.h"
 #include "support/TestPage.h"
 #include "walk/LayOut.h"
@@ -163,14 +163,14 @@ TEST_F(PieceForms, PageLimitOffAndOnMarksModifiedAndRefusesToCutTheScore) {
 TEST(PieceCommands, TheCommandsRunTheirDialogsAndANewDocumentStartsWithoutTheValues) {
   struct DialogPlatform : testing::RecordingPlatform {
     int dialogs = 0;
-    void ShowPieceInfoDialog(PieceInfoForm& form) override {
+    void ShowPieceInfoDialog(PieceInfoFields& form) override {
       ++dialogs;
-      form.txtEser[PieceInfoForm::Title] = u"Bir";
+      form.txtEser[PieceInfoFields::Title] = u"Bir";
       EXPECT_TRUE(form.Confirm());
     }
-    void ShowLyricsDialog(LyricsForm& form) override {
+    void ShowLyricsDialog(LyricsFields& form) override {
       ++dialogs;
-      form.txtGufte = u"la la";
+      form.Line(1) = u"la la";
       EXPECT_TRUE(form.Confirm());
     }
   };
@@ -200,8 +200,8 @@ TEST(PieceCommands, TheCommandsRunTheirDialogsAndANewDocumentStartsWithoutTheVal
 TEST(PieceCommands, LyricsThatNoLongerFitOnePageLiftThePageLimit) {
   struct LyricsPlatform : testing::RecordingPlatform {
     std::vector<std::string> status;
-    void ShowLyricsDialog(LyricsForm& form) override {
-      form.txtGufte = u"gön-lüm dî-vâ-ne bir me-lek-sî pe-ri gam";
+    void ShowLyricsDialog(LyricsFields& form) override {
+      form.Line(1) = u"gön-lüm dî-vâ-ne bir me-lek-sî pe-ri gam";
       EXPECT_TRUE(form.Confirm());
     }
     void ShowStatus(std::string_view text) override { status.emplace_back(text); }

@@ -5,9 +5,9 @@
 // the screen.
 #include <gtest/gtest.h>
 
-#include "document/PrintScore.h"
-#include "walk/DrawScore.h"
+#include "commands/PrintScore.h"
 #include "support/TestPage.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {

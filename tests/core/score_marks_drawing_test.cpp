@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
 #include "edit/Editor.h"
 #include "edit/KeyNames.h"
 #include "render/FontMetrics.h"
@@ -171,7 +171,7 @@ struct SectionPlatform : RecordingPlatform {
   std::u16string name;
   std::vector<std::string> said;
   void Message(std::string_view text) override { said.emplace_back(text); }
-  void ShowSectionMarkDialog(SectionMarkForm& form) override {
+  void ShowSectionMarkDialog(SectionMarkFields& form) override {
     form.txtBolum = name;
     form.Confirm();
   }

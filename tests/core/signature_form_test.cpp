@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "document/SignatureForm.h"
+#include "commands/SignatureForm.h"
 #include "render/RecordingTarget.h"
 #include "support/TestPage.h"
 
@@ -13,9 +13,9 @@ namespace {
 
 class DialogPlatform : public testing::RecordingPlatform {
  public:
-  std::function<void(SignatureForm&)> user;  // what the user does in the dialog
+  std::function<void(SignatureFields&)> user;  // what the user does in the dialog
   int shown = 0;
-  void ShowSignatureDialog(SignatureForm& form) override {
+  void ShowSignatureDialog(SignatureFields& form) override {
     ++shown;
     if (user) user(form);
   }
@@ -118,14 +118,14 @@ TEST(ChooseSignatures, ShowsTheDialogThenMakesTheSlotsCurrent) {
   Layout L(doc, screen, platform);
 
   // Closed without confirming: nothing changes.
-  platform.user = [](SignatureForm& form) { EXPECT_EQ(form.txtOlcu[0], u"3"); };
+  platform.user = [](SignatureFields& form) { EXPECT_EQ(form.txtOlcu[0], u"3"); };
   ChooseSignatures(L);
   EXPECT_EQ(platform.shown, 1);
   EXPECT_EQ(doc.TimeSignature, (TimeSignature{3, 4}));
   EXPECT_EQ(doc.LineSlots, 40);
 
   // Confirmed after one wrong try: three entries leave 37 slots a system.
-  platform.user = [](SignatureForm& form) {
+  platform.user = [](SignatureFields& form) {
     form.txtDonanim = {u"#f", u"bT", u"x"};
     EXPECT_FALSE(form.Confirm());
     form.txtDonanim[2] = u"Bm";
@@ -152,7 +152,7 @@ TEST(ChooseSignatures, RefusesSignaturesUnderWhichTheScoreRunsOffThePage) {
   // Five key entries take five slots of every system: refused, the dialog
   // stays open, and closing it keeps the old signatures.
   bool refused = false;
-  platform.user = [&](SignatureForm& form) {
+  platform.user = [&](SignatureFields& form) {
     form.txtDonanim = {u"#f", u"bT", u"Bm", u"#d", u"#s"};
     refused = !form.Confirm();
   };
@@ -165,7 +165,7 @@ TEST(ChooseSignatures, RefusesSignaturesUnderWhichTheScoreRunsOffThePage) {
   EXPECT_FALSE(L.walk.PageFull);
 
   // A time signature alone takes no slot: accepted.
-  platform.user = [](SignatureForm& form) {
+  platform.user = [](SignatureFields& form) {
     form.txtOlcu = {u"9", u"8"};
     EXPECT_TRUE(form.Confirm());
   };

@@ -3,7 +3,7 @@
 // unused pairs kept), the Ahenk, refusals and the modified flag.
 #include <gtest/gtest.h>
 
-#include "document/TuningForm.h"
+#include "commands/TuningForm.h"
 
 namespace ulvo {
 namespace {

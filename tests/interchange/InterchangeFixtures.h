@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/ScoreFiles.h"
 #include "interchange/MidiFileReader.h"
 #include "music/MusicFixtures.h"
-#include "interchange/ScoreFiles.h"
 #include "music/Pitch.h"
 #include "score/Alphabets.h"
 

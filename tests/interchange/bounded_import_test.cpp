@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "InterchangeFixtures.h"
+#include "commands/OpenScore.h"
 #include "interchange/ImportReport.h"
 #include "interchange/Mu2Reader.h"
 #include "interchange/MxlArchive.h"
-#include "interchange/OpenScore.h"
 #include "interchange/Spelling.h"
 #include "interchange/ZipLibrary.h"
 #include "render/RecordingPage.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "InterchangeFixtures.h"
-#include "document/PageLimit.h"
-#include "interchange/OpenScore.h"
+#include "commands/OpenScore.h"
+#include "commands/PageLimit.h"
 #include "render/RecordingPage.h"
 #include "score/Utf.h"
 

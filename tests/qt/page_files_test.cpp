@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
+#include "commands/PrintScore.h"
 #include "document/OutputFile.h"
-#include "document/PrintScore.h"
 #include "qtdraw/PageJobs.h"
-#include "walk/DrawScore.h"
 #include "render/RecordingTarget.h"
 #include "render/SvgTarget.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {

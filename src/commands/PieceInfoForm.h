@@ -13,23 +13,20 @@
 
 namespace ulvo {
 
-class PieceInfoForm {
+class PieceInfoForm : public PieceInfoFields {
  public:
-  enum Field { Title, Composer, Lyricist, Makam, Usul, Form, Tempo, FieldCount };
   // The label of each field, in the order of Field.
   static constexpr std::array<std::string_view, FieldCount> Labels = {"Başlık", "Besteci", "Güftekâr", "Makam",
                                                                         "Usul",   "Form",    "Tempo"};
 
   PieceInfoForm(Document& doc, Platform& platform);
 
-  std::array<std::u16string, FieldCount> txtEser;  // the texts of the fields, by Field
-
-  // Fills the fields from the document.
+  // Fills the fields (txtEser) from the document.
   void Open();
   // Checks the fields in order; the first wrong one shows its message and
   // returns false (nothing stored). Otherwise stores them, sets Modified when
   // a value changed (offering a new usul's time signature), and returns true.
-  bool Confirm();
+  bool Confirm() override;
   bool confirmed = false;
 
  private:

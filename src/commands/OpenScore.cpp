@@ -1,7 +1,7 @@
-#include "interchange/OpenScore.h"
+#include "commands/OpenScore.h"
 
-#include "document/DocumentCommands.h"
-#include "interchange/ScoreFiles.h"
+#include "commands/DocumentCommands.h"
+#include "commands/ScoreFiles.h"
 #include "score/PlainText.h"
 
 namespace ulvo::interchange {

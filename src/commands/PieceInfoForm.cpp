@@ -1,4 +1,4 @@
-#include "document/PieceInfoForm.h"
+#include "commands/PieceInfoForm.h"
 
 #include "document/ExtensionBlockFile.h"
 #include "music/UsulTable.h"

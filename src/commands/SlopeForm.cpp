@@ -1,4 +1,4 @@
-#include "document/SlopeForm.h"
+#include "commands/SlopeForm.h"
 
 #include "walk/DrawScore.h"
 

@@ -21,6 +21,9 @@ bool OpenDocumentAt(Layout& L, const std::string& path, const std::string& title
 // Shows a score read from a file (with its signatures) as the document at
 // path, titled title ("" for an unnamed score); the caller sets Modified.
 void TakeDocument(Layout& L, ScoreFile file, const std::string& path, const std::string& title);
+// Writes to DocumentPath; on failure shows the description and returns false;
+// on success clears Modified.
+bool WriteDocument(Document& doc, Platform& platform);
 void SaveDocument(Layout& L);
 void SaveUnderName(Layout& L);
 

@@ -1,12 +1,12 @@
-#include "document/DocumentCommands.h"
+#include "commands/DocumentCommands.h"
 
+#include "commands/PageLimit.h"
+#include "commands/SignatureForm.h"
 #include "document/FileFormat.h"
-#include "document/PageLimit.h"
-#include "document/SignatureForm.h"
-#include "render/GlyphSlots.h"
 #include "render/Caret.h"
-#include "walk/DrawScore.h"
+#include "render/GlyphSlots.h"
 #include "render/Staff.h"
+#include "walk/DrawScore.h"
 
 namespace ulvo {
 namespace {
@@ -115,6 +115,16 @@ void TakeDocument(Layout& L, ScoreFile file, const std::string& path, const std:
   doc.CursorPos = 0;
   doc.BracketTextEntry = false;
   DrawScore(L);
+}
+
+bool WriteDocument(Document& doc, Platform& platform) {
+  std::string error;
+  if (!WriteDocumentFile(doc, doc.DocumentPath, error)) {
+    platform.Message(error);
+    return false;
+  }
+  doc.Modified = false;
+  return true;
 }
 
 void SaveDocument(Layout& L) {

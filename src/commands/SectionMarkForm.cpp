@@ -1,4 +1,4 @@
-#include "document/SectionMarkForm.h"
+#include "commands/SectionMarkForm.h"
 
 #include "document/ExtensionBlockFile.h"
 #include "music/ScoreMarks.h"

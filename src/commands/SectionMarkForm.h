@@ -18,15 +18,13 @@ inline constexpr std::array<std::u16string_view, 12> SectionNames = {
     u"Zemin",   u"Nakarat", u"Meyan",   u"Aranağme", u"Saz",    u"Karar",
 };
 
-class SectionMarkForm {
+class SectionMarkForm : public SectionMarkFields {
  public:
   explicit SectionMarkForm(Platform& platform);
 
-  std::u16string txtBolum;  // a name of the list or free text
-
-  // An empty name, or one the file or a bracket text cannot hold, shows its
-  // message and returns false. Otherwise sets `mark` and returns true.
-  bool Confirm();
+  // An empty name (txtBolum), or one the file or a bracket text cannot hold,
+  // shows its message and returns false. Otherwise sets `mark` and returns true.
+  bool Confirm() override;
   bool confirmed = false;
   std::u16string mark;  // the whole bracket, "[" to "]"
 

@@ -1,7 +1,7 @@
-#include "document/UsulChangeForm.h"
+#include "commands/UsulChangeForm.h"
 
+#include "commands/SignatureForm.h"
 #include "document/ExtensionBlockFile.h"
-#include "document/SignatureForm.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
 #include "music/ScoreMarks.h"

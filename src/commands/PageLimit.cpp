@@ -1,4 +1,4 @@
-#include "document/PageLimit.h"
+#include "commands/PageLimit.h"
 
 #include "walk/DrawScore.h"
 #include "walk/LayOut.h"

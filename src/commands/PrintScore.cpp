@@ -1,8 +1,8 @@
-#include "document/PrintScore.h"
+#include "commands/PrintScore.h"
 
 #include <algorithm>
 
-#include "document/PageLimit.h"
+#include "commands/PageLimit.h"
 #include "render/RecordingTarget.h"
 
 #include "walk/DrawScore.h"

@@ -1,4 +1,4 @@
-#include "document/TuningForm.h"
+#include "commands/TuningForm.h"
 
 #include "music/GlyphsInUse.h"
 #include "music/Pitch.h"

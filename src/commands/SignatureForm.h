@@ -15,18 +15,15 @@ namespace ulvo {
 // decimal points are refused, so the value is always whole and 0..99.
 [[nodiscard]] bool ReadTimeNumber(std::u16string_view text, int16_t& value);
 
-class SignatureForm {
+class SignatureForm : public SignatureFields {
  public:
   SignatureForm(Document& doc, Platform& platform);
 
-  std::array<std::u16string, 2> txtOlcu;     // upper and lower number
-  std::array<std::u16string, 7> txtDonanim;  // key entries: accidental then pitch letter
-
-  // Fills the fields from the current signatures.
+  // Fills the fields (txtOlcu, txtDonanim) from the current signatures.
   void Open();
   // Checks every field in order; the first wrong one shows its message and
   // returns false (nothing stored). Otherwise stores both signatures, returns true.
-  bool Confirm();
+  bool Confirm() override;
   bool confirmed = false;
   // Signatures under which the score would run past the page are refused
   // with a message (the score stays as it is, so its signatures must fit it).

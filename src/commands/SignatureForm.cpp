@@ -1,4 +1,4 @@
-#include "document/SignatureForm.h"
+#include "commands/SignatureForm.h"
 
 #include "walk/DrawScore.h"
 #include "walk/LayOut.h"

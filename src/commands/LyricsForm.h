@@ -13,21 +13,23 @@
 
 namespace ulvo {
 
-class LyricsForm {
+class LyricsForm : public LyricsFields {
  public:
   LyricsForm(Document& doc, Platform& platform);
 
   std::u16string txtGufte;                                      // line 1
   std::array<std::u16string, LyricLineCount - 1> txtKitalar;  // lines 2 … 6
   // Line 1 … LyricLineCount of the fields.
-  std::u16string& Line(int line) { return line == 1 ? txtGufte : txtKitalar[static_cast<std::size_t>(line - 2)]; }
+  std::u16string& Line(int line) override {
+    return line == 1 ? txtGufte : txtKitalar[static_cast<std::size_t>(line - 2)];
+  }
 
   // Fills the fields from the document.
   void Open();
   // A line with a character the file cannot hold shows a message naming it
   // and returns false (nothing stored); otherwise stores every line, sets
   // Modified when any changed, and returns true.
-  bool Confirm();
+  bool Confirm() override;
   bool confirmed = false;
 
  private:

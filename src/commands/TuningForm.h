@@ -19,7 +19,7 @@ struct AhenkChoice {
   std::string_view name;
 };
 
-class TuningForm {
+class TuningForm : public TuningFields {
  public:
   // The named Ahenks, the untransposed first, then the neys from the
   // shortest to the longest: each sounds lower than the one before it. The
@@ -39,26 +39,16 @@ class TuningForm {
       {-53, "Davud"},
   }};
 
-  struct Row {
-    char16_t glyph = 0;
-    char16_t letter = 0;   // the letter the pair was first met with
-    std::string label;     // as the dialog shows it: "# Fa"
-    int tableValue = 0;    // the glyph's value in the table of the eight
-    int value = 0;         // komas, -9 .. +9: what the spin box holds
-  };
-
   TuningForm(Document& doc, Platform& platform);
 
-  std::vector<Row> rows;  // the pairs the score uses, in GlyphsInUse's order
-  int ahenk = 0;          // -53 .. +53
-
-  // Fills the rows and the Ahenk from the document.
+  // Fills the rows (the pairs the score uses, in GlyphsInUse's order) and
+  // the Ahenk from the document.
   void Open();
   // Stores the values: the Koma table holds the pairs whose value differs
   // from the table value, and keeps the entries of pairs the score does not
   // use. A value out of range shows a message and stores nothing. Modified
   // only when something changed.
-  bool Confirm();
+  bool Confirm() override;
   bool confirmed = false;
 
  private:

@@ -2,18 +2,19 @@
 // The beam slope dialog's state: the pending choice between a fixed and a
 // fitted ("variable") slope, confirmed or cancelled. The window itself is the
 // desktop program's.
+#include "platform/DialogFields.h"
 #include "render/Layout.h"
 
 namespace ulvo {
 
-class SlopeForm {
+class SlopeForm : public SlopeFields {
  public:
   explicit SlopeForm(bool& beamSlopeFixed);
-  bool SlopeChoice;           // the pending choice: true = fixed
-  int SelectedIndex() const;  // 0 "Sabit" (fixed), 1 "Degisken" (variable)
-  void Choose(int index);     // an option button clicked
-  void Confirm();             // "Tamam"
-  void Cancel();              // "Vazgec"
+  bool SlopeChoice;                    // the pending choice: true = fixed
+  int SelectedIndex() const override;  // 0 "Sabit" (fixed), 1 "Degisken" (variable)
+  void Choose(int index) override;     // an option button clicked
+  void Confirm() override;             // "Tamam"
+  void Cancel() override;              // "Vazgec"
 
  private:
   bool& beamSlopeFixed_;

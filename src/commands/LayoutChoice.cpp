@@ -1,4 +1,4 @@
-#include "document/LayoutChoice.h"
+#include "commands/LayoutChoice.h"
 
 #include "walk/DrawScore.h"
 #include "walk/LayOut.h"

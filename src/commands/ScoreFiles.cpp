@@ -1,4 +1,4 @@
-#include "interchange/ScoreFiles.h"
+#include "commands/ScoreFiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "document/OutputFile.h"
-#include "document/PageLimit.h"
 #include "interchange/DocumentMusic.h"
 #include "interchange/MidiFileWriter.h"
 #include "interchange/Mu2Reader.h"
@@ -57,6 +56,9 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
   out.ok = true;
   return out;
 }
+
+// The stems as the page draws them, for the MusicXML export.
+std::vector<int16_t> DrawnStems(const Document& doc) { return LayOutOnGrowingPages(doc).walk.StemDirections; }
 
 bool ReadBytes(const std::string& path, std::string& bytes, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -173,10 +175,10 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
       out.bytes = EncodeDocument(doc);
       break;
     case ScoreFormat::MusicXml:
-      out.bytes = MusicXmlText(doc, options.musicXml, &out.report);
+      out.bytes = MusicXmlText(doc, &DrawnStems, options.musicXml, &out.report);
       break;
     case ScoreFormat::CompressedMusicXml:
-      if (!PackMxl(MusicXmlText(doc, options.musicXml, &out.report), out.bytes, out.error)) return out;
+      if (!PackMxl(MusicXmlText(doc, &DrawnStems, options.musicXml, &out.report), out.bytes, out.error)) return out;
       break;
     case ScoreFormat::Midi: {
       const music::Music m = MusicOf(doc);

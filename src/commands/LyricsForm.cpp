@@ -1,7 +1,7 @@
-#include "document/LyricsForm.h"
+#include "commands/LyricsForm.h"
 
+#include "commands/PageLimit.h"
 #include "document/ExtensionBlockFile.h"
-#include "document/PageLimit.h"
 #include "walk/DrawScore.h"
 
 namespace ulvo {

@@ -1,6 +1,8 @@
 #pragma once
 // Scores read and written by the extension of their file name (any case):
-// what `ulvo-cli render` and the editor's Aç and "Dışa aktar" call.
+// what `ulvo-cli render` and the editor's Aç and "Dışa aktar" call. Both lay
+// the page out: a MusicXML export takes its stems and beams from it, an
+// import its page limit.
 //
 // Read: .musicxml and .xml as MusicXML, .mxl as compressed MusicXML, .mu2
 // as the makam corpus's event file; every other name as a .ulv file. An
