@@ -102,8 +102,10 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
   }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
-  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed) pagesWhenGrowing = 0;
-  // An import has laid its score out once to choose the page limit: not again.
+  options.Medium = r.screen ? Medium::Screen : Medium::Paper;
+  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed || r.screen) pagesWhenGrowing = 0;
+  // An import has laid its score out on paper once to choose the page
+  // limit: not again.
   e.pages = pagesWhenGrowing > 0 && !e.doc.Extension.PageLimit ? pagesWhenGrowing : PagesNeeded(e.doc, options);
   if (r.page && *r.page > e.pages) {
     e.error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(e.pages) + " sayfa";

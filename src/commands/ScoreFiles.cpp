@@ -48,8 +48,13 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
   // A piece brought in from elsewhere reads best broken at its bar lines.
   out.file.Extension.MeasureLayout = true;
   const Document doc = DocumentOf(out.file);
-  out.pagesWhenGrowing = LayOutOnGrowingPages(doc).pages;
-  out.file.Extension.PageLimit = out.pagesWhenGrowing <= 1;
+  // One page only where it fits one printed and on the screen: where the
+  // systems move apart by their ink (lyrics, lifted marks) the two may part
+  // by a page. The printed count is what a render writes.
+  LayoutOptions paper;
+  paper.Medium = Medium::Paper;
+  out.pagesWhenGrowing = LayOutOnGrowingPages(doc, paper).pages;
+  out.file.Extension.PageLimit = out.pagesWhenGrowing <= 1 && LayOutOnGrowingPages(doc).pages <= 1;
   out.report = report.Lines();
   for (const music::Measure& m : BarsThatDoNotAddUp(doc))
     out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));

@@ -38,8 +38,9 @@ struct ScoreReading {
   // The bar check of an imported score: the bars whose durations do not add
   // up to their time signature, one line each.
   std::vector<std::string> bars;
-  // An import: the pages its text runs onto when the pages grow, laid out
-  // with the default options to choose its page limit; 0 when not laid out.
+  // An import: the printed pages its text runs onto when the pages grow,
+  // laid out with the default options (on paper) to choose its page limit;
+  // 0 when not laid out.
   int pagesWhenGrowing = 0;
 };
 

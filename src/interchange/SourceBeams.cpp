@@ -5,8 +5,34 @@
 #include "music/BeatGroups.h"
 #include "music/Measures.h"
 #include "music/ReadMusic.h"
+#include "score/Alphabets.h"
 
 namespace ulvo::interchange {
+
+namespace {
+
+constexpr int MostBeamed = 6;  // a beam group holds at most six notes
+
+// How many notes the group that a break at position at would end holds
+// already: counted back to what ends a group in the text (a bar line, a
+// triplet's close, a bracket, a rest, a note too long to beam, a break not
+// dropped); grace notes take no place in it.
+int NotesBeamedBefore(std::u16string_view text, int at, const std::vector<int>& dropped) {
+  int notes = 0;
+  for (int k = at - 1; k >= 1; --k) {
+    const char16_t c = text[static_cast<std::size_t>(k - 1)];
+    if (c == BeamBreak && std::find(dropped.begin(), dropped.end(), k) != dropped.end()) continue;
+    if (IsBarSymbol(c) || c == TripletClose || c == BracketClose || c == BracketOpen || c == RestSign ||
+        c == BeamBreak)
+      break;
+    if (!IsDurationDigit(c)) continue;
+    if (PositionIn(c, DurationDigits) < 4) break;
+    if (c != u'0') ++notes;
+  }
+  return notes;
+}
+
+}  // namespace
 
 std::u16string WithoutBreaksTheBeatsMake(std::u16string text, const std::vector<int>& breaks, const KeySignature& key,
                                          const TimeSignature& time, std::u16string_view usul) {
@@ -25,7 +51,10 @@ std::u16string WithoutBreaksTheBeatsMake(std::u16string text, const std::vector<
     if (m >= measures.size()) break;
     const music::Measure& bar = measures[m];
     const std::vector<int> ends = music::BeamBeatEnds(bar);
-    if (std::find(ends.begin(), ends.end(), music.events[e].tick - bar.tick) != ends.end()) drop.push_back(at);
+    const bool beatEnds = std::find(ends.begin(), ends.end(), music.events[e].tick - bar.tick) != ends.end();
+    const bool groupEnds = at > 1 && (text[static_cast<std::size_t>(at - 2)] == TripletClose ||
+                                      NotesBeamedBefore(text, at, drop) >= MostBeamed);
+    if (beatEnds || groupEnds) drop.push_back(at);
   }
   for (auto at = drop.rbegin(); at != drop.rend(); ++at) text.erase(static_cast<std::size_t>(*at - 1), 1);
   return text;
