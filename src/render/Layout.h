@@ -111,6 +111,7 @@ struct WalkState {
   // sets those texts clear of the notes once the walk is done.
   const std::vector<PaintItem>* Recorded = nullptr;
   std::vector<AboveStaffSpan> AboveStaff;
+  bool TextsMeetSystemAbove = false;  // one of them reaches the ink of the system above its own
   std::size_t TitleFrom = 0;
   std::size_t TitleTo = 0;
 

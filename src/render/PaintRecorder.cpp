@@ -11,23 +11,24 @@ namespace ulvo {
 
 namespace {
 
-// The box of an arc's curve itself, not of its whole circle: its ends, and
-// the top, bottom, left or right of the ellipse where its span passes them.
-struct CurveBox {
-  float left = 0, top = 0, right = 0, bottom = 0;
+constexpr double Quarter = 3.14159265358979323846 / 2;
+
+// An arc's curve itself, not its whole circle: along one axis, its ends and
+// the ellipse's extremes there where its span passes them. along(angle) is
+// the sine (up and down) or cosine (across); first: the angle at which
+// along is 1.
+struct CurveSpan {
+  double low = 0, high = 0;
 };
-CurveBox CurveOf(const PaintItem& item) {
-  const SemiAxes axes = EllipseAxes(item.radius, item.aspect);
+template <typename Along>
+CurveSpan CurveAlong(const PaintItem& item, Along along, double first) {
   const double from = item.start;
   const double to = item.start + ArcSpan(item.start, item.end);
   constexpr double Turn = 2 * 3.14159265358979323846;
   const auto passes = [&](double angle) { return angle + Turn * std::ceil((from - angle) / Turn) <= to; };
-  const double high = passes(Turn / 4) ? 1 : std::max(std::sin(from), std::sin(to));
-  const double low = passes(3 * Turn / 4) ? -1 : std::min(std::sin(from), std::sin(to));
-  const double right = passes(0) ? 1 : std::max(std::cos(from), std::cos(to));
-  const double left = passes(Turn / 2) ? -1 : std::min(std::cos(from), std::cos(to));
-  return {static_cast<float>(item.x1 + axes.a * left), static_cast<float>(item.y1 - axes.b * high),
-          static_cast<float>(item.x1 + axes.a * right), static_cast<float>(item.y1 - axes.b * low)};
+  const double a = along(from);
+  const double b = along(to);
+  return {passes(first + Turn / 2) ? -1 : std::min(a, b), passes(first) ? 1 : std::max(a, b)};
 }
 
 }  // namespace
@@ -36,8 +37,11 @@ InkExtent ExtentOf(const PaintItem& item) {
   switch (item.kind) {
     case PaintItem::Kind::Circle: return {item.y1 - item.radius, item.y1 + item.radius};
     case PaintItem::Kind::Arc: {
-      const CurveBox curve = CurveOf(item);
-      return {curve.top, curve.bottom};
+      const double b = EllipseAxes(item.radius, item.aspect).b;
+      const CurveSpan up = CurveAlong(item, [](double angle) { return std::sin(angle); }, Quarter);
+      const auto y1 = static_cast<float>(item.y1 - b * up.high);
+      const auto y2 = static_cast<float>(item.y1 - b * up.low);
+      return {std::min(y1, y2), std::max(y1, y2)};
     }
     case PaintItem::Kind::Text: {
       const float top = item.attributes.currentY;
@@ -52,8 +56,11 @@ InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& tex
   switch (item.kind) {
     case PaintItem::Kind::Circle: return {item.x1 - item.radius, item.x1 + item.radius};
     case PaintItem::Kind::Arc: {
-      const CurveBox curve = CurveOf(item);
-      return {curve.left, curve.right};
+      const double a = EllipseAxes(item.radius, item.aspect).a;
+      const CurveSpan across = CurveAlong(item, [](double angle) { return std::cos(angle); }, 0);
+      const auto x1 = static_cast<float>(item.x1 + a * across.low);
+      const auto x2 = static_cast<float>(item.x1 + a * across.high);
+      return {std::min(x1, x2), std::max(x1, x2)};
     }
     case PaintItem::Kind::Text: {
       const float size = item.attributes.fontSize;

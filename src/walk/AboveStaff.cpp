@@ -85,8 +85,8 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
 
 }  // namespace
 
-void LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
-  if (walk.AboveStaff.empty()) return;
+bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
+  if (walk.AboveStaff.empty()) return false;
   std::vector<Part> parts = PartsOf(page, walk);
   // Which text each call belongs to, and per system the ink over its staff
   // (the title block aside: it stands above the first system, not on it).
@@ -130,6 +130,12 @@ void LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
     SystemInk& system = page.systems[static_cast<std::size_t>(part.system)];
     system.inkTop = std::min(system.inkTop, part.top);
   }
+  for (const Part& part : parts) {
+    if (part.system < 1 || part.left > part.right) continue;
+    const SystemInk& above = page.systems[static_cast<std::size_t>(part.system - 1)];
+    if (above.page == part.page && above.inkBottom >= part.top) return true;
+  }
+  return false;
 }
 
 }  // namespace ulvo

@@ -34,6 +34,8 @@ class AboveStaffCalls {
 // rises over the staff (texts noted before it among them); the system's
 // ink reaches up with it. Brackets that follow each other on a system (a
 // first and a second ending) rise as one, to one height.
-void LiftAboveStaffTexts(PageLayout& page, const WalkState& walk);
+// True when one of them then reaches down to the ink of the system above
+// its own on the page.
+bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk);
 
 }  // namespace ulvo

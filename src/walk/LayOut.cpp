@@ -272,7 +272,7 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
   recorder.Follow(L.pen);
   ArcPass(L);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
-  LiftAboveStaffTexts(page, L.walk);
+  L.walk.TextsMeetSystemAbove = LiftAboveStaffTexts(page, L.walk);
   ink = page.systems;
   if (sung != nullptr) DrawLyrics(L, *sung, ink);
   L.walk.BracketState = 0;
@@ -328,9 +328,10 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   // systems stand: planned once for every walk.
   const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
   PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink);
-  // The measure layout spaces its systems by their ink wherever they would
-  // meet (high notes under a lifted mark, low notes over the next system).
-  if (sung.empty() && !(plan.Active && SystemsMeet(ink))) return laid;
+  // A text above the staff (lifted over high notes, or over low ones of the
+  // system above) that reaches the system above: the systems move apart by
+  // their ink, as for lyrics.
+  if (sung.empty() && !laid.walk.TextsMeetSystemAbove) return laid;
   const NoteSyllables* lyrics = sung.empty() ? nullptr : &sung;
   // A score with lyrics is laid out again with its systems spaced by how far
   // the ink of each reaches, until they stand where their ink asks: a slur

@@ -57,10 +57,4 @@ std::vector<SystemPlace> SpaceSystems(const std::vector<SystemPlace>& systems, c
   return spaced;
 }
 
-bool SystemsMeet(const std::vector<SystemInk>& ink) {
-  for (std::size_t k = 1; k < ink.size(); ++k)
-    if (ink[k].page == ink[k - 1].page && ink[k - 1].inkBottom >= ink[k].inkTop) return true;
-  return false;
-}
-
 }  // namespace ulvo

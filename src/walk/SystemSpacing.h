@@ -18,7 +18,4 @@ namespace ulvo {
 std::vector<SystemPlace> SpaceSystems(const std::vector<SystemPlace>& systems, const std::vector<SystemInk>& ink,
                                       const std::vector<int>& rows, bool pagesGrow);
 
-// Whether the ink of two systems one under the other on a page meets.
-bool SystemsMeet(const std::vector<SystemInk>& ink);
-
 }  // namespace ulvo

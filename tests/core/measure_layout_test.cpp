@@ -656,7 +656,7 @@ TEST(MeasureLayout, TheCaretAndTheArrowsFollowTheLayout) {
 // within two staff spaces above its highest note, never up into the system
 // above.
 // Every text above the staff (its calls on one system) keeps clear of all
-// other ink of its system, and the systems of a page of each other.
+// other ink of its page: the notes beneath it and the system above.
 void ExpectTextsAboveClear(const PageLayout& page) {
   std::map<std::tuple<int, int, float>, std::vector<std::size_t>> texts;  // (group, page, base line) -> calls
   std::vector<bool> aboveStaff(page.items.size(), false);
@@ -675,19 +675,13 @@ void ExpectTextsAboveClear(const PageLayout& page) {
       const Box box = DrawnBox(page, text);
       for (std::size_t i = 0; i < page.items.size(); ++i) {
         const PaintItem& item = page.items[i];
-        if (!IsInk(item) || item.system != text.system ||
-            std::find(calls.begin(), calls.end(), i) != calls.end())
-          continue;
+        if (!IsInk(item) || std::find(calls.begin(), calls.end(), i) != calls.end()) continue;
         EXPECT_FALSE(box.Meets(DrawnBox(page, item)))
             << "x " << box.left << ".." << box.right << " y " << box.top << ".." << box.bottom << " meets item " << i
             << (aboveStaff[i] ? " (another text above the staff)" : "");
       }
     }
   }
-  for (std::size_t k = 1; k < page.systems.size(); ++k)
-    if (page.systems[k].page == page.systems[k - 1].page) {
-      EXPECT_LT(page.systems[k - 1].inkBottom, page.systems[k].inkTop) << "systems " << k - 1 << " and " << k;
-    }
 }
 
 TEST(MeasureLayout, TextsAboveTheStaffStandClearOfTheNotesBeneathThem) {
