@@ -231,7 +231,9 @@ class Reader {
     for (int line = 1; line <= 2; ++line) {
       const std::string_view raw = column(line == 1 ? Soz1 : Soz2);
       const std::u16string text = TextOf(raw);
-      if (SectionLabel(text)) {
+      // A name's end on the next note ("2. Hane", "ye") belongs to it.
+      const bool nameGoesOn = line == 1 && labelOpen_ && (text == u"ye" || text == u"ye ");
+      if (SectionLabel(text) || SmallSectionName(text) || nameGoesOn) {
         if (line == 1 || !SectionLabel(TextOf(column(Soz1)))) Section(text, raw);
         continue;
       }

@@ -512,7 +512,7 @@ class Reader {
   // first: the note's first lyric, the others its siblings.
   // A lyric's name in capitals is a section's ("SAZ", "1. HANE"), save the
   // corpus's generic VOCAL_SECTION and INSTRUMENTAL_SECTION.
-  static bool SectionLabel(std::u16string_view name) {
+  static bool NamesASection(std::u16string_view name) {
     return name != u"VOCAL_SECTION" && name != u"INSTRUMENTAL_SECTION" && HasLetter(name) &&
            std::none_of(name.begin(), name.end(), LowerCase);
   }
@@ -520,7 +520,7 @@ class Reader {
   void SectionName(pugi::xml_node first, Measure& m) {
     for (pugi::xml_node lyric = first; lyric; lyric = lyric.next_sibling("lyric")) {
       const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
-      if (!SectionLabel(name)) continue;
+      if (!NamesASection(name)) continue;
       AddItem(m, Kind::BracketOpen).text = music::MarkSign + TitleCase(Trimmed(name));
       AddItem(m, Kind::BracketClose);
       return;
@@ -543,7 +543,7 @@ class Reader {
       // name written again as the text is its label: no syllable.
       if (text && !HasLetter(words)) continue;
       const std::u16string name = Utf8ToU16(lyric.attribute("name").as_string());
-      if (text && SectionLabel(name) && Trimmed(words) == Trimmed(name)) continue;
+      if (text && NamesASection(name) && Trimmed(words) == Trimmed(name)) continue;
       if (text) {
         l.kind = SourceLyric::Kind::Syllable;
         l.text = std::move(words);

@@ -23,6 +23,17 @@ bool SectionLabel(std::u16string_view text) {
   return capitals >= 2 && std::none_of(text.begin(), text.end(), LowerCase);
 }
 
+bool SmallSectionName(std::u16string_view text) {
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+  if (text == u"Karar") return true;
+  std::size_t digits = 0;
+  while (digits < text.size() && text[digits] >= u'0' && text[digits] <= u'9') ++digits;
+  if (digits == 0 || digits >= text.size() || text[digits] != u'.') return false;
+  text.remove_prefix(digits + 1);
+  if (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  return text == u"Hane" || text == u"Haneye";
+}
+
 // "1. HANE" as a musician writes it: "1. Hane" (Turkish İ and I); all in
 // small letters when not `capitalFirst`.
 std::u16string TitleCase(std::u16string_view text, bool capitalFirst) {

@@ -15,6 +15,10 @@ bool HasLetter(std::u16string_view text);
 // vowel ("A", "Â").
 bool SectionLabel(std::u16string_view text);
 
+// A section's name as a few files write it, in small letters: "2. Hane",
+// "3. Haneye" (on to the third hane), "Karar".
+bool SmallSectionName(std::u16string_view text);
+
 // "1. HANE" as a musician writes it: "1. Hane" (Turkish İ and I); all in
 // small letters when not `capitalFirst`.
 std::u16string TitleCase(std::u16string_view text, bool capitalFirst = true);

@@ -51,6 +51,10 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
        Row("9", "La4", "1", "4", "SAZ") + Row("9", "Si4", "1", "4", ".") + Row("35", "", "", "", "TESLİM ") +
            Row("9", "Do5", "1", "4", "1. HANE ") + Row("9", "Re5", "1", "4", "ARANAĞ") + Row("9", "Mi5", "1", "4", "ME "),
        "[§Saz\"]4L4T/[§Teslim\"][§1. Hane\"]4d[§Aranağme\"]4r/4m!", {}},
+      {"a peşrev's sections in small letters, one name split over two notes",
+       Row("9", "La4", "1", "4", "2. Hane") + Row("9", "Si4", "1", "4", "ye") + Row("9", "Do5", "1", "4", "3. Hane ") +
+           Row("9", "Re5", "1", "4", "Karar "),
+       "[§2. Haneye\"]4L4T/[§3. Hane\"]4d[§Karar\"]4r!", {}},
       {"a change of usul and tempo at a bar",
        Row("9", "La4", "1", "2") + Row("21") + Row("51", "", "3", "4", "Semai") + Row("52", "", "1", "4", "", "", "120") +
            Row("9", "Si4", "3", "4"),
