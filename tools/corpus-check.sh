@@ -27,12 +27,17 @@ fi
 
 # Sung pieces, and how many verses each sings: a lyric column of the event
 # file with a small letter in it (a-z: the bytes of a capital Ğ or İ are
-# partly those of small letters).
+# partly those of small letters), section names a few files write in small
+# letters ("2. Hane", "ye", "Karar") aside.
 for f in "$corpus"/mu2/*.mu2; do
   awk -F'\t' -v stem="$(basename "$f" .mu2)" '
+    function sung(text) {
+      gsub(/^ +| +$/, "", text)
+      return text ~ /[a-z]/ && text !~ /^([0-9]+\. ?Hane(ye)?|ye|Karar)$/
+    }
     NR > 1 && $1 + 0 < 50 && $3 != "" {
-      if ($8 ~ /[a-z]/) one = 1
-      if ($9 ~ /[a-z]/) two = 1
+      if (sung($8)) one = 1
+      if (sung($9)) two = 1
     }
     END { if (one + two > 0) print stem, one + two }' "$f"
 done > "$work/sung"

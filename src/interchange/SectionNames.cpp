@@ -20,7 +20,18 @@ bool HasLetter(std::u16string_view text) {
 // sung vowel ("A", "Â").
 bool SectionLabel(std::u16string_view text) {
   const auto capitals = std::count_if(text.begin(), text.end(), UpperCase);
-  return capitals >= 2 && std::none_of(text.begin(), text.end(), LowerCase);
+  if (capitals < 2) return false;
+  // Small letters only in the words that join a name's parts: "1. HANE ve
+  // MÜLÂZİME", "HÂNE-i SÂNİ".
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = from;
+    while (to < text.size() && text[to] != u' ' && text[to] != u'-') ++to;
+    const std::u16string_view word = text.substr(from, to - from);
+    if (std::any_of(word.begin(), word.end(), LowerCase) && word != u"ve" && word != u"i") return false;
+    from = to + 1;
+  }
+  return true;
 }
 
 bool SmallSectionName(std::u16string_view text) {

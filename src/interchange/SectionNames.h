@@ -11,8 +11,9 @@ bool LowerCase(char16_t c);
 bool UpperCase(char16_t c);
 bool HasLetter(std::u16string_view text);
 
-// Two capitals or more and no small letter. A single capital is a sung
-// vowel ("A", "Â").
+// Two capitals or more and no small letter but in the joining words "ve"
+// and "i" ("1. HANE ve MÜLÂZİME", "HÂNE-i SÂNİ"). A single capital is a
+// sung vowel ("A", "Â").
 bool SectionLabel(std::u16string_view text);
 
 // A section's name as a few files write it, in small letters: "2. Hane",

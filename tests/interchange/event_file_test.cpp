@@ -53,8 +53,9 @@ TEST(EventFile, EveryRowShapeOfTheCorpusIsReadOrReported) {
        "[§Saz\"]4L4T/[§Teslim\"][§1. Hane\"]4d[§Aranağme\"]4r/4m!", {}},
       {"a peşrev's sections in small letters, one name split over two notes",
        Row("9", "La4", "1", "4", "2. Hane") + Row("9", "Si4", "1", "4", "ye") + Row("9", "Do5", "1", "4", "3. Hane ") +
-           Row("9", "Re5", "1", "4", "Karar "),
-       "[§2. Haneye\"]4L4T/[§3. Hane\"]4d[§Karar\"]4r!", {}},
+           Row("9", "Re5", "1", "4", "Karar ") + Row("9", "Mi5", "1", "4", "HÂNE-i SÂNİ ") +
+           Row("9", "Fa5", "1", "4", "1. HANE ve MÜLÂ") + Row("9", "Sol5", "1", "4", "ZİME "),
+       "[§2. Haneye\"]4L4T/[§3. Hane\"]4d[§Karar\"]4r/[§Hâne-i Sâni\"]4m[§1. Hane ve Mülâzime\"]4f/4s!", {}},
       {"a change of usul and tempo at a bar",
        Row("9", "La4", "1", "2") + Row("21") + Row("51", "", "3", "4", "Semai") + Row("52", "", "1", "4", "", "", "120") +
            Row("9", "Si4", "3", "4"),
