@@ -28,10 +28,12 @@ fi
 # Sung pieces, and how many verses each sings: a lyric column of the event
 # file with a small letter in it (a-z: the bytes of a capital Ğ or İ are
 # partly those of small letters), section names a few files write in small
-# letters ("2. Hane", "ye", "Karar") aside.
+# letters ("2. Hane", "ye", "Karar", the "ve" of "1. HANE ve MÜLÂZİME")
+# aside.
 for f in "$corpus"/mu2/*.mu2; do
   awk -F'\t' -v stem="$(basename "$f" .mu2)" '
     function sung(text) {
+      gsub(/(^|[ -])(ve|i)( |$)/, " ", text)  # "1. HANE ve MÜLÂZİME", "HÂNE-i SÂNİ"
       gsub(/^ +| +$/, "", text)
       return text ~ /[a-z]/ && text !~ /^([0-9]+\. ?Hane(ye)?|ye|Karar)$/
     }
