@@ -11,6 +11,25 @@ namespace {
 constexpr float Clearance = 60;      // half a staff space between a text and the ink under it
 constexpr float StaffTopAbove = 900;  // the top staff line over the base line
 
+// Ink over the staff beneath a text: the call, its top and its extent across.
+struct Beneath {
+  std::size_t index = 0;
+  float top = 0;
+  float left = 0, right = 0;
+};
+
+// Whether an item may reach above y at all: a quick look that spares the
+// curve's trigonometry for the note heads within the staff.
+bool MayRiseAbove(const PaintItem& item, float y) {
+  switch (item.kind) {
+    case PaintItem::Kind::Line:
+    case PaintItem::Kind::Box: return std::min(item.y1, item.y2) < y;
+    case PaintItem::Kind::Circle: return item.y1 - item.radius < y;
+    case PaintItem::Kind::Arc: return item.y1 - static_cast<float>(EllipseAxes(item.radius, item.aspect).b) < y;
+    default: return true;
+  }
+}
+
 void Raise(PaintItem& item, float by) {
   item.y1 -= by;
   if (item.kind == PaintItem::Kind::Line || item.kind == PaintItem::Kind::Box) item.y2 -= by;
@@ -83,6 +102,33 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
   return joined;
 }
 
+// Whether a text's calls meet the ink of the system above its own on the
+// page (where the system's lowest ink reaches below the text at all).
+bool ReachesSystemAbove(const PageLayout& page, const std::vector<Part>& parts) {
+  for (const Part& part : parts) {
+    if (part.system < 1 || part.left > part.right) continue;
+    const auto aboveIndex = static_cast<int16_t>(part.system - 1);
+    const SystemInk& above = page.systems[static_cast<std::size_t>(aboveIndex)];
+    if (above.page != part.page || above.inkBottom < part.top) continue;
+    for (const PaintItem& item : page.items) {
+      if (item.system != aboveIndex || !IsInk(item) || ExtentOf(item).bottom < part.top) continue;
+      const InkAcross x = AcrossOf(item, page.texts);
+      if (x.right < part.left || x.left > part.right) continue;
+      for (const auto& [from, to] : part.calls)
+        for (std::size_t i = from; i < to; ++i) {
+          const PaintItem& call = page.items[i];
+          if (!IsInk(call)) continue;
+          const InkAcross across = AcrossOf(call, page.texts);
+          const InkExtent e = ExtentOf(call);
+          if (x.right >= across.left && x.left <= across.right && ExtentOf(item).bottom >= e.top &&
+              ExtentOf(item).top <= e.bottom)
+            return true;
+        }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
@@ -94,19 +140,24 @@ bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
   for (std::size_t k = 0; k < parts.size(); ++k)
     for (const auto& [from, to] : parts[k].calls)
       for (std::size_t i = from; i < to; ++i) owner[i] = static_cast<int>(k);
-  std::vector<std::vector<std::size_t>> overStaff(page.systems.size());
+  std::vector<std::vector<Beneath>> overStaff(page.systems.size());
   for (std::size_t i = 0; i < page.items.size(); ++i) {
     const PaintItem& item = page.items[i];
-    if (item.system < 0 || (i >= walk.TitleFrom && i < walk.TitleTo) || !IsInk(item)) continue;
+    if (item.system < 0 || (i >= walk.TitleFrom && i < walk.TitleTo)) continue;
     const auto system = static_cast<std::size_t>(item.system);
     if (system >= overStaff.size()) continue;
-    if (ExtentOf(item).top < page.systems[system].baseLine - StaffTopAbove) overStaff[system].push_back(i);
+    const float staffTop = page.systems[system].baseLine - StaffTopAbove;
+    if (!MayRiseAbove(item, staffTop) || !IsInk(item)) continue;
+    const float top = ExtentOf(item).top;
+    if (top >= staffTop) continue;
+    const InkAcross x = AcrossOf(item, page.texts);
+    overStaff[system].push_back({i, top, x.left, x.right});
   }
 
   for (std::size_t k = 0; k < parts.size(); ++k) {
     Part& part = parts[k];
     if (part.system < 0 || part.left > part.right) continue;
-    const std::vector<std::size_t>& beneath = overStaff[static_cast<std::size_t>(part.system)];
+    const std::vector<Beneath>& beneath = overStaff[static_cast<std::size_t>(part.system)];
     // Each call of the text clear of the ink under it: a bracket's line
     // over the notes it spans, its hooks over what stands at its ends.
     float lift = 0;
@@ -116,11 +167,14 @@ bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
         if (!IsInk(call)) continue;
         const InkAcross across = AcrossOf(call, page.texts);
         const float bottom = ExtentOf(call).bottom;
-        for (const std::size_t i : beneath) {
-          if (owner[i] >= static_cast<int>(k)) continue;  // its own calls, and texts not set yet
-          const InkAcross x = AcrossOf(page.items[i], page.texts);
+        for (const Beneath& under : beneath) {
+          const int of = owner[under.index];
+          if (of >= static_cast<int>(k)) continue;  // its own calls, and texts not set yet
+          // A text set before this one may have risen since.
+          const PaintItem& item = page.items[under.index];
+          const InkAcross x = of < 0 ? InkAcross{under.left, under.right} : AcrossOf(item, page.texts);
           if (x.right <= across.left || x.left >= across.right) continue;
-          lift = std::max(lift, bottom + Clearance - ExtentOf(page.items[i]).top);
+          lift = std::max(lift, bottom + Clearance - (of < 0 ? under.top : ExtentOf(item).top));
         }
       }
     if (lift <= 0) continue;
@@ -130,12 +184,7 @@ bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
     SystemInk& system = page.systems[static_cast<std::size_t>(part.system)];
     system.inkTop = std::min(system.inkTop, part.top);
   }
-  for (const Part& part : parts) {
-    if (part.system < 1 || part.left > part.right) continue;
-    const SystemInk& above = page.systems[static_cast<std::size_t>(part.system - 1)];
-    if (above.page == part.page && above.inkBottom >= part.top) return true;
-  }
-  return false;
+  return ReachesSystemAbove(page, parts);
 }
 
 }  // namespace ulvo
