@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace ulvo {
 
@@ -278,23 +277,26 @@ QRect ScreenCanvas::Changed() const {
   // matched: the calls matched keep their order, so every pixel that no
   // unmatched call touches is painted by the same calls in the same order,
   // and only the area of the unmatched calls, old and new, changes.
-  std::unordered_map<uint64_t, std::vector<std::size_t>> oldByKey;
-  for (std::size_t i = same; i < oldEnd; ++i) oldByKey[KeyOf(painted_[i].call, painted_[i].bounds)].push_back(i);
+  // The old calls by key, each key's in their order: one sorted vector, no
+  // allocation for every key.
+  std::vector<std::pair<uint64_t, std::size_t>> oldByKey;
+  oldByKey.reserve(oldEnd - same);
+  for (std::size_t i = same; i < oldEnd; ++i) oldByKey.emplace_back(KeyOf(painted_[i].call, painted_[i].bounds), i);
+  std::sort(oldByKey.begin(), oldByKey.end());
   std::vector<bool> oldMatched(oldEnd - same, false);
   QRect changed;
   std::size_t next = same;  // old calls before it can no longer be matched
   for (std::size_t j = same; j < newEnd; ++j) {
     const Drawn& d = drawing_[j];
     bool matched = false;
-    if (const auto found = oldByKey.find(KeyOf(d.call, d.bounds)); found != oldByKey.end()) {
-      const std::vector<std::size_t>& list = found->second;
-      for (auto i = std::lower_bound(list.begin(), list.end(), next); i != list.end(); ++i) {
-        if (!painted_[*i].SameAs(d)) continue;
-        oldMatched[*i - same] = true;
-        next = *i + 1;
-        matched = true;
-        break;
-      }
+    const uint64_t key = KeyOf(d.call, d.bounds);
+    for (auto i = std::lower_bound(oldByKey.begin(), oldByKey.end(), std::make_pair(key, next));
+         i != oldByKey.end() && i->first == key; ++i) {
+      if (!painted_[i->second].SameAs(d)) continue;
+      oldMatched[i->second - same] = true;
+      next = i->second + 1;
+      matched = true;
+      break;
     }
     if (!matched) changed |= d.bounds;
   }

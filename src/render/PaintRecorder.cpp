@@ -96,7 +96,7 @@ void PaintRecorder::AddInk(PaintItem& item) {
 }
 
 PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
-  PaintItem& item = page_.items.emplace_back();
+  PaintItem& item = inkOnly_ ? (scratch_ = PaintItem{}) : page_.items.emplace_back();
   item.kind = kind;
   item.hasColour = colour.has_value();
   item.colour = colour.value_or(Black);
@@ -138,13 +138,16 @@ void PaintRecorder::Print(std::u16string_view text) {
   PaintItem& item = NewItem(PaintItem::Kind::Text);
   item.x1 = CurrentX;
   item.y1 = CurrentY;
-  item.text = static_cast<int>(page_.texts.size());
-  page_.texts.emplace_back(text);
+  if (!inkOnly_) {
+    item.text = static_cast<int>(page_.texts.size());
+    page_.texts.emplace_back(text);
+  }
   item.measured = std::exchange(measured_, -1);
   AddInk(item);
 }
 
 float PaintRecorder::TextWidth(std::u16string_view text) {
+  if (inkOnly_) return 0;
   measured_ = static_cast<int>(page_.texts.size());
   page_.texts.emplace_back(text);
   return 0;

@@ -15,6 +15,9 @@ class PaintRecorder : public DrawTarget {
   void Follow(const Pen& pen) { pen_ = &pen; }
   // What is drawn from now on belongs to no system (the page numbers).
   void FollowNone() { pen_ = nullptr; }
+  // Keeps only the ink of each system, not the calls: for a layout that
+  // measures its systems to lay the page out again where they then stand.
+  void KeepInkOnly() { inkOnly_ = true; }
 
   void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {},
             bool box = false) override;
@@ -35,6 +38,8 @@ class PaintRecorder : public DrawTarget {
   const Pen* pen_ = nullptr;
   int current_ = 1;
   int measured_ = -1;  // the text whose width the next Print is moved by
+  bool inkOnly_ = false;
+  PaintItem scratch_;  // the call being measured when only ink is kept
 };
 
 class EventRecorder : public Platform {

@@ -283,13 +283,16 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
 // The layout with the systems where given (none: at the fixed pitch) and
 // the lyrics when sung is given; ink: the ink of its systems without them.
 // storage: the items of a layout done with, whose memory the walk reuses.
+// inkOnly: the layout is only measured (its systems' ink and places), its
+// calls are not kept.
 PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotPlan& plan,
                   std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink,
-                  std::vector<PaintItem> storage = {}) {
+                  std::vector<PaintItem> storage = {}, bool inkOnly = false) {
   PageLayout page;
   storage.clear();
   page.items = std::move(storage);
   PaintRecorder recorder(page);
+  if (inkOnly) recorder.KeepInkOnly();
   EventRecorder events(page);
   // The walk reads the document only; it works on a copy because the
   // editing state it shares with the editor holds the document by reference.
@@ -309,7 +312,7 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   L.walk.Plan = plan;
   L.walk.Recorded = &page.items;
   // About three calls a character: one allocation for nearly every page.
-  page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
+  if (!inkOnly) page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
   WalkScore(L, recorder, page, sung, ink);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
@@ -327,7 +330,10 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
   // Where the measure layout breaks its lines does not depend on where the
   // systems stand: planned once for every walk.
   const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
-  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink);
+  // A score with lyrics in the slot layout is first only measured: its
+  // texts above the staff never move, so the ink of its systems is all the
+  // next layout asks of this one.
+  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink, {}, !sung.empty() && !plan.Active);
   // A text above the staff (lifted over high notes, or over low ones of the
   // system above) that reaches the system above: the systems move apart by
   // their ink, as for lyrics.
