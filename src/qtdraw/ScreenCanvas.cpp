@@ -277,28 +277,48 @@ QRect ScreenCanvas::Changed() const {
   // matched: the calls matched keep their order, so every pixel that no
   // unmatched call touches is painted by the same calls in the same order,
   // and only the area of the unmatched calls, old and new, changes.
-  // The old calls by key, each key's in their order: one sorted vector, no
-  // allocation for every key.
+  // Most new calls are alike with the old call right after the last one
+  // matched; the others look further by key: first along the old keys in
+  // order, and once that has cost a few passes over them, in the old calls
+  // sorted by key (one sorted vector, no allocation for every key).
+  const std::size_t middle = oldEnd - same;
+  std::vector<uint64_t> oldKeys;
   std::vector<std::pair<uint64_t, std::size_t>> oldByKey;
-  oldByKey.reserve(oldEnd - same);
-  for (std::size_t i = same; i < oldEnd; ++i) oldByKey.emplace_back(KeyOf(painted_[i].call, painted_[i].bounds), i);
-  std::sort(oldByKey.begin(), oldByKey.end());
-  std::vector<bool> oldMatched(oldEnd - same, false);
+  std::size_t scanBudget = 8 * middle;
+  std::vector<bool> oldMatched(middle, false);
+  const auto firstAlike = [&](const Drawn& d, std::size_t from) -> std::size_t {
+    if (oldKeys.empty()) {
+      oldKeys.reserve(middle);
+      for (std::size_t i = same; i < oldEnd; ++i) oldKeys.push_back(KeyOf(painted_[i].call, painted_[i].bounds));
+    }
+    const uint64_t key = KeyOf(d.call, d.bounds);
+    if (oldByKey.empty() && oldEnd - from <= scanBudget) {
+      scanBudget -= oldEnd - from;
+      for (std::size_t i = from; i < oldEnd; ++i)
+        if (oldKeys[i - same] == key && painted_[i].SameAs(d)) return i;
+      return oldEnd;
+    }
+    if (oldByKey.empty()) {
+      oldByKey.reserve(middle);
+      for (std::size_t i = same; i < oldEnd; ++i) oldByKey.emplace_back(oldKeys[i - same], i);
+      std::sort(oldByKey.begin(), oldByKey.end());
+    }
+    for (auto i = std::lower_bound(oldByKey.begin(), oldByKey.end(), std::make_pair(key, from));
+         i != oldByKey.end() && i->first == key; ++i)
+      if (painted_[i->second].SameAs(d)) return i->second;
+    return oldEnd;
+  };
   QRect changed;
   std::size_t next = same;  // old calls before it can no longer be matched
   for (std::size_t j = same; j < newEnd; ++j) {
     const Drawn& d = drawing_[j];
-    bool matched = false;
-    const uint64_t key = KeyOf(d.call, d.bounds);
-    for (auto i = std::lower_bound(oldByKey.begin(), oldByKey.end(), std::make_pair(key, next));
-         i != oldByKey.end() && i->first == key; ++i) {
-      if (!painted_[i->second].SameAs(d)) continue;
-      oldMatched[i->second - same] = true;
-      next = i->second + 1;
-      matched = true;
-      break;
+    const std::size_t i = next < oldEnd && painted_[next].SameAs(d) ? next : firstAlike(d, next);
+    if (i == oldEnd) {
+      changed |= d.bounds;
+      continue;
     }
-    if (!matched) changed |= d.bounds;
+    oldMatched[i - same] = true;
+    next = i + 1;
   }
   for (std::size_t i = same; i < oldEnd; ++i)
     if (!oldMatched[i - same]) changed |= painted_[i].bounds;
