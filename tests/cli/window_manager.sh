@@ -56,9 +56,9 @@ client() {
 # 3 s for the window manager and the program to settle.
 check_inside() {
   local area ax ay aw ah x y w h
-  area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
-  read -r ax ay aw ah _ <<<"$area"
   for _ in $(seq 15); do
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed 's/.*= //; s/,//g')
+    read -r ax ay aw ah _ <<<"$area"
     if ! read -r x y w h < <(outer "$1"); then
       fail "$label: $2 went before it could be measured"
       return
@@ -99,7 +99,8 @@ for setup in "1280x1024 1" "1024x768 1" "1920x1080 2"; do
   export DISPLAY=":$(head -1 "$work/display")"
   openbox >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
+  # A loaded machine may take its time to start the window manager.
+  for _ in $(seq 600); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
 
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$cli" >"$work/app.out" 2>&1 &

@@ -189,7 +189,11 @@ PlayerSetup FileDriver(const std::string& fileName) {
   return setup;
 }
 
-const auto Long = std::chrono::seconds(10);
+// Bounds that only catch a hang: a loaded machine (the sanitizer suite runs
+// beside other tests) may take seconds to load the soundfont.
+const auto Long = std::chrono::seconds(30);
+// Well within the 48 seconds the piece of the stop test plays.
+const auto Soon = std::chrono::seconds(10);
 
 TEST(AudioPlayer, PlaysToTheEndTellingWhichNoteSounds) {
   const std::string file = (std::filesystem::temp_directory_path() / "ulvo-player-test.wav").string();
@@ -219,12 +223,12 @@ TEST(AudioPlayer, StopsAtOnce) {
   Heard heard;
   LivePlayer player(FileDriver(file), heard.Listener());
   player.Play(PerformanceOf(u"1L1L1L1L1L1L1L1L", 0, 40, 0));  // 48 seconds
-  for (int k = 0; k < 1000 && !heard.started; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int k = 0; k < 3000 && !heard.started; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(heard.started);
   EXPECT_EQ(player.State(), PlayerState::Playing);
   EXPECT_EQ(player.SoundingPosition(), 1);
   player.Stop();
-  ASSERT_TRUE(player.WaitUntilDone(Long));
+  ASSERT_TRUE(player.WaitUntilDone(Soon));
   EXPECT_EQ(player.State(), PlayerState::Stopped);
   EXPECT_EQ(player.SoundingPosition(), 0);
   // And plays again after it.
