@@ -4,7 +4,9 @@
 // Every import should take time linear in its size; benchmark's complexity
 // fit reports the order, and the time per measure stays flat across the rows. Each measure holds what a
 // corpus piece has: quarter-tone accidentals, a syllable, a chord the score
-// cannot hold (reported, so the report's bookkeeping is timed too).
+// cannot hold (reported, so the report's bookkeeping is timed too). Beside
+// them, the printed layout a render of the MusicXML import draws: laid out
+// anew, or walked once along the route of the import's own layout.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "commands/ScoreFiles.h"
 #include "interchange/MusicXmlReader.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::bench {
 namespace {
@@ -105,7 +108,33 @@ void ReadMusicXmlOnly(benchmark::State& state) {
   });
 }
 
+// The printed layout of an imported piece, as a render draws it: laid out
+// anew (its lines planned, then its systems moved apart for the lyrics
+// round by round), or walked once along the route the import's own layout
+// took.
+void PrintedLayoutOfImport(benchmark::State& state, bool alongRoute) {
+  const interchange::ScoreReading reading =
+      interchange::ReadScore(MusicXmlOfMeasures(static_cast<int>(state.range(0))), interchange::ScoreFormat::MusicXml);
+  if (!reading.ok || !reading.printed) {
+    state.SkipWithError("not imported");
+    return;
+  }
+  const Document doc = interchange::DocumentOf(reading.file);
+  LayoutOptions paper;
+  paper.Medium = Medium::Paper;
+  for (auto _ : state) {
+    const PageLayout laid = alongRoute ? LayOutAlong(doc, paper, *reading.printed) : LayOut(doc, paper);
+    benchmark::DoNotOptimize(laid.items.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void PrintedLayoutAnew(benchmark::State& state) { PrintedLayoutOfImport(state, false); }
+void PrintedLayoutAlongRoute(benchmark::State& state) { PrintedLayoutOfImport(state, true); }
+
 BENCHMARK(ImportMusicXml)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintedLayoutAnew)->RangeMultiplier(4)->Range(16, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintedLayoutAlongRoute)->RangeMultiplier(4)->Range(16, 256)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadMusicXmlOnly)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportMu2)->RangeMultiplier(4)->Range(16, 1024)->Complexity()->Unit(benchmark::kMillisecond);
 

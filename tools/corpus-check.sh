@@ -3,8 +3,10 @@
 # both formats, one `ulvo-cli render` run each, and prints per format: pieces
 # imported, pieces with their title, sung pieces with their lyrics, verses
 # kept, bar-check findings, time per piece, notes at their exact koma beside
-# the ceiling a perfect import of that format could reach (with the ten
-# pieces furthest from it) and the pieces with the most report lines. Not part of the test suite: the corpus stays outside the
+# the ceiling a perfect import of that format could reach, the same without
+# the pieces whose table holds another version of the piece than its event
+# file (the rule is printed with it), the ten pieces furthest from their
+# table and the pieces with the most report lines. Not part of the test suite: the corpus stays outside the
 # repository.
 #
 #   tools/corpus-check.sh SYMBTR_DIR [WORK_DIR]
@@ -78,7 +80,7 @@ check() {  # FORMAT GLOB KIND
   echo "verses kept:            $kept of $verses"
   echo "bar-check findings:     $findings"
   awk -v s="$start" -v e="$end" -v n="$pieces" 'BEGIN { printf "time per piece:         %.2f ms\n", (e - s) * 1000 / n }'
-  if [ -x "$komas" ]; then "$komas" "$corpus" "$3" | sed 's/^/  /;1s/^  //;2i worst pieces by koma:'; fi
+  if [ -x "$komas" ]; then "$komas" "$corpus" "$3" | sed 's/^/  /;1,3s/^  //;4i worst pieces by koma:'; fi
   echo "pieces with the most report lines (or refused):"
   { grep -o '^ulvo-cli: [^:]*\.\(mu2\|xml\)' "$work/$format.err" || true; } | sort | uniq -c | sort -rn |
     { head -10; cat > /dev/null; } | while read -r n _ name; do echo "  $n  $(basename "$name")"; done

@@ -17,8 +17,11 @@
 //
 //   corpus_komas SYMBTR_DIR mu2|xml [all]
 //
-// Prints the totals and the ten pieces with the smallest share; with "all",
-// every piece too: notes missed, notes of the table, notes played.
+// Prints the totals, the same without the tables that hold another version
+// of the piece than its event file (the rule in OtherVersionRule; the same
+// pieces for both formats, judged from the event file), and the ten pieces
+// with the smallest share; with "all", every piece too: notes missed, notes
+// of the table, notes played, and whether its table is another version.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -79,15 +82,21 @@ struct Played {
   char16_t glyph = 0;
 };
 
-std::vector<Played> PlayedNotes(const ScoreFile& file) {
+// The notes of the score in the order it plays them, or (written) in the
+// order they are written, each once.
+std::vector<Played> PlayedNotes(const ScoreFile& file, bool written = false) {
   const Document doc = DocumentOf(file);
   const music::Music music = MusicOf(doc);
   std::vector<Played> notes;
-  for (const music::PlayedEvent& p : music::PlaybackOrder(music)) {
-    const music::Event& e = music.events[static_cast<std::size_t>(p.event)];
-    if (e.kind != music::EventKind::Note || e.tieStop) continue;
+  const auto add = [&](const music::Event& e) {
+    if (e.kind != music::EventKind::Note || e.tieStop) return;
     notes.push_back({e.koma + doc.Extension.Ahenk, e.letter, e.glyph == u'=' ? char16_t{0} : e.glyph});
+  };
+  if (written) {
+    for (const music::Event& e : music.events) add(e);
+    return notes;
   }
+  for (const music::PlayedEvent& p : music::PlaybackOrder(music)) add(music.events[static_cast<std::size_t>(p.event)]);
   return notes;
 }
 
@@ -144,6 +153,28 @@ std::size_t Ceiling(const std::vector<Played>& played, const std::vector<int>& t
   return reachable;
 }
 
+// Whether the table holds another version of the piece than its event file,
+// judged from the event file alone, whatever its import plays.
+constexpr const char* OtherVersionRule =
+    "another version: the event file plays each note it writes once and the table holds over 10 % more notes, "
+    "or the table leaves out over a quarter of the notes the event file writes, in order, within two komas";
+constexpr double LongerBy = 1.10;
+constexpr double LeftOut = 0.25;
+
+bool OtherVersion(const ScoreReading& eventFile, const std::vector<int>& table) {
+  if (!eventFile.ok) return false;
+  const std::vector<Played> written = PlayedNotes(eventFile.file, true);
+  const std::vector<Played> played = PlayedNotes(eventFile.file);
+  if (written.empty()) return false;
+  const double count = static_cast<double>(written.size());
+  if (played.size() == written.size() && static_cast<double>(table.size()) > LongerBy * count) return true;
+  return static_cast<double>(Common(written, table, Near)) < (1 - LeftOut) * count;
+}
+
+ScoreReading EventFileOf(const std::filesystem::path& corpus, const std::filesystem::path& piece) {
+  return ReadScore(Bytes(corpus / "mu2" / (piece.stem().string() + ".mu2")), ScoreFormat::EventFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +190,7 @@ int main(int argc, char** argv) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) pieces.push_back(entry.path());
   std::sort(pieces.begin(), pieces.end());
   std::size_t total = 0, matched = 0, reachable = 0;
+  std::size_t others = 0, otherTotal = 0, otherMatched = 0, otherReachable = 0;
   struct Share {
     double share = 0;
     double ceiling = 0;
@@ -176,15 +208,26 @@ int main(int argc, char** argv) {
     total += table.size();
     matched += common;
     reachable += ceiling;
+    const bool other = eventFiles ? OtherVersion(read, table) : OtherVersion(EventFileOf(corpus, piece), table);
+    if (other) {
+      ++others;
+      otherTotal += table.size();
+      otherMatched += common;
+      otherReachable += ceiling;
+    }
     if (argc == 4)
-      std::printf("piece %zu %zu %zu %s\n", table.size() - common, table.size(), played.size(),
-                  piece.filename().string().c_str());
+      std::printf("piece %zu %zu %zu %s%s\n", table.size() - common, table.size(), played.size(),
+                  piece.filename().string().c_str(), other ? " (another version)" : "");
     shares.push_back({static_cast<double>(common) / table.size(), static_cast<double>(ceiling) / table.size(),
                       piece.filename().string()});
   }
   auto percent = [](std::size_t part, std::size_t whole) { return whole ? 100.0 * part / whole : 0.0; };
   std::printf("notes at their exact koma: %zu of %zu (%.1f %%); ceiling %.1f %%\n", matched, total,
               percent(matched, total), percent(reachable, total));
+  std::printf("  without the %zu tables that hold another version of the piece: %zu of %zu (%.1f %%); ceiling %.1f %%\n",
+              others, matched - otherMatched, total - otherTotal, percent(matched - otherMatched, total - otherTotal),
+              percent(reachable - otherReachable, total - otherTotal));
+  std::printf("  (%s)\n", OtherVersionRule);
   std::stable_sort(shares.begin(), shares.end());
   for (std::size_t k = 0; k < std::min<std::size_t>(10, shares.size()); ++k)
     std::printf("  %5.1f %% (ceiling %5.1f %%)  %s\n", 100 * shares[k].share, 100 * shares[k].ceiling,

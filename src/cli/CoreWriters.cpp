@@ -18,6 +18,10 @@ void DrawPrinted(const ScoreJob& job, DrawTarget& page) {
   Layout L(job.doc, unusedScreen, job.platform);
   L.options.BeamSlopeFixed = job.fixedSlope;
   DrawOnPrinter(L, page);
+  if (job.printed != nullptr) {
+    Paint(LayOutAlong(job.doc, L.options, *job.printed), job.platform, page);
+    return;
+  }
   DrawScore(L);
 }
 
@@ -67,7 +71,7 @@ bool WriteInterchangeFile(const ScoreJob& job, std::string& error) {
   return written;
 }
 
-bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, int& pagesWhenGrowing,
+bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& doc, ReadLayout& laid,
                       Platform& platform, std::string& error) {
   const interchange::ScoreReading read = interchange::ReadScoreFile(path);
   if (!read.ok) {
@@ -77,11 +81,11 @@ bool ReadImportedFile(const std::string& path, const CommonOptions&, Document& d
   for (const std::string& line : read.report) platform.Message(path + ": " + line);
   for (const std::string& line : read.bars) platform.Message(path + ": " + line);
   doc = interchange::DocumentOf(read.file);
-  pagesWhenGrowing = read.pagesWhenGrowing;
+  laid = {read.pagesWhenGrowing, read.printed};
   return true;
 }
 
-bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int&, Platform&,
+bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, ReadLayout&, Platform&,
                  std::string& error) {
   CommonOptions one = options;
   one.file = path;

@@ -25,9 +25,9 @@ RecordingTarget RecordPrinted(const ScoreJob& job);
 // A MusicXML or .mu2 file brought in; what it could not hold goes to
 // platform, a line each, named by the file.
 [[nodiscard]] bool ReadImportedFile(const std::string& path, const CommonOptions& options, Document& doc,
-                                    int& pagesWhenGrowing, Platform& platform, std::string& error);
+                                    ReadLayout& laid, Platform& platform, std::string& error);
 // A .ulv file, as the editor opens it.
-[[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, int& pagesWhenGrowing,
+[[nodiscard]] bool ReadUlvFile(const std::string& path, const CommonOptions& options, Document& doc, ReadLayout& laid,
                                Platform& platform, std::string& error);
 
 }  // namespace ulvo::cli

@@ -2,6 +2,7 @@
 // What `ulvo-cli render` reads and writes, by file name extension: one table
 // for the outputs and one for the inputs. A kind listed without its writer or
 // reader is known but not written or read yet.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli/Options.h"
 #include "platform/Platform.h"
 #include "score/Document.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::cli {
 
@@ -24,6 +26,9 @@ struct ScoreJob {
   int page = 0;             // --page N: that page alone under `out`; 0: every page
   bool exactAlters = false; // MusicXML: every alter exact (else as MuseScore 3 reads them)
   bool usul = false;        // .mid and .wav: the usul's percussion
+  // How the printed layout of doc as it stands is reached, when the
+  // reading kept it: a print walks it once.
+  const LayoutRoute* printed = nullptr;
 };
 
 // The pages a job writes: the chosen one, or every page.
@@ -51,15 +56,22 @@ bool NotYet(const OutputFormat& format);
 // "pdf, png, svg, …" for messages.
 std::string OutputExtensions();
 
+// What a reading learnt of the score's printed layout, with the default
+// options (an import choosing its page limit): the pages it runs onto when
+// the pages grow, and how a print of it is laid out in one walk. 0 and none
+// when not laid out.
+struct ReadLayout {
+  int pagesWhenGrowing = 0;
+  std::shared_ptr<const LayoutRoute> printed;
+};
+
 // Reads the score in path into doc, with the signatures of options for a
 // score that has none; false with a description. A reading that laid the
-// score out on growing pages with the default options (an import choosing
-// its page limit) sets pagesWhenGrowing to the pages it ran onto; else it
-// is left as it is.
+// score out says so in laid; else it is left as it is.
 // What the reading has to say (what an import could not hold) goes to
 // platform, in the order of the run's inputs.
-using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc,
-                           int& pagesWhenGrowing, Platform& platform, std::string& error);
+using ReadScore = bool (*)(const std::string& path, const CommonOptions& options, Document& doc, ReadLayout& laid,
+                           Platform& platform, std::string& error);
 
 struct InputFormat {
   std::string_view extension;

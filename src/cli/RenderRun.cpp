@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -62,19 +63,20 @@ struct Entry {
   std::string out;
   Document doc;
   int pages = 1;
+  std::shared_ptr<const LayoutRoute> printed;  // how the reading laid doc out on paper, for a print of it
   std::vector<std::string> files;  // every file it writes, pages included
   std::string error;               // why it is not written
 };
 
 std::unique_ptr<ScoreJob> JobOf(const RenderRequest& r, Entry& e, Platform& platform) {
   return std::make_unique<ScoreJob>(ScoreJob{e.doc, r.common.fixedSlope, e.out, r.dpi, r.screen, platform, e.pages,
-                                             r.page.value_or(0), r.exactAlters, r.usul});
+                                             r.page.value_or(0), r.exactAlters, r.usul, e.printed.get()});
 }
 
 // Reads the input and works out the files it writes; false with the reason.
 bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
   const bool fromText = r.inputs.empty();
-  int pagesWhenGrowing = 0;  // known from the reading while the score and the options are as it laid them out
+  ReadLayout laid;  // known from the reading while the score and the options are as it laid them out
   e.out = fromText ? r.out : OutputPathFor(r, e.input);
   if (fromText) {
     try {
@@ -89,24 +91,25 @@ bool Read(const RenderRequest& r, Entry& e, StderrPlatform& platform) {
       e.error = std::string(format.name) + " dosyaları henüz okunamıyor";
       return false;
     }
-    if (!format.read(e.input, r.common, e.doc, pagesWhenGrowing, platform, e.error)) return false;
+    if (!format.read(e.input, r.common, e.doc, laid, platform, e.error)) return false;
   }
   if (r.measureLayout && *r.measureLayout != e.doc.Extension.MeasureLayout) {
     e.doc.Extension.MeasureLayout = *r.measureLayout;
-    pagesWhenGrowing = 0;
+    laid = {};
   }
   if (r.transpose != 0) {
     platform.SetPrefix(r.inputs.size() > 1 ? e.input + ": " : "");
     for (const std::string& line : interchange::TransposeDocument(e.doc, r.transpose)) platform.Message(line);
-    pagesWhenGrowing = 0;
+    laid = {};
   }
   LayoutOptions options;
   options.BeamSlopeFixed = r.common.fixedSlope;
   options.Medium = r.screen ? Medium::Screen : Medium::Paper;
-  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed || r.screen) pagesWhenGrowing = 0;
+  if (options.BeamSlopeFixed != LayoutOptions{}.BeamSlopeFixed || r.screen) laid = {};
   // An import has laid its score out on paper once to choose the page
-  // limit: not again.
-  e.pages = pagesWhenGrowing > 0 && !e.doc.Extension.PageLimit ? pagesWhenGrowing : PagesNeeded(e.doc, options);
+  // limit: not again, neither to count the pages nor to print them.
+  e.pages = laid.pagesWhenGrowing > 0 && !e.doc.Extension.PageLimit ? laid.pagesWhenGrowing : PagesNeeded(e.doc, options);
+  if (r.format->pages) e.printed = std::move(laid.printed);
   if (r.page && *r.page > e.pages) {
     e.error = std::to_string(*r.page) + ". sayfa yok: nota " + std::to_string(e.pages) + " sayfa";
     return false;
@@ -255,6 +258,7 @@ int RenderAll(const RenderRequest& request, WriteScore write) {
       written[k] = e.error.empty() && Guarded(e.error, [&] { return write(*JobOf(request, e, platform), e.error); });
       platform.EndRepeats();
       e.doc = Document();  // done with
+      e.printed.reset();
       // Name the input unless the reason already does.
       if (!written[k])
         said[k].push_back(e.error.find(e.input) == std::string::npos ? e.input + ": " + e.error : e.error);

@@ -53,8 +53,12 @@ ScoreReading Imported(const SourceScore& source, ImportReport& report) {
   // by a page. The printed count is what a render writes.
   LayoutOptions paper;
   paper.Medium = Medium::Paper;
-  out.pagesWhenGrowing = LayOutOnGrowingPages(doc, paper).pages;
+  auto printed = std::make_shared<LayoutRoute>();
+  out.pagesWhenGrowing = LayOutOnGrowingPages(doc, paper, printed.get()).pages;
   out.file.Extension.PageLimit = out.pagesWhenGrowing <= 1 && LayOutOnGrowingPages(doc).pages <= 1;
+  // Under the page limit the route is the same while no walk of it left
+  // the first page.
+  if (!out.file.Extension.PageLimit || printed->pagesReached == 1) out.printed = std::move(printed);
   out.report = report.Lines();
   for (const music::Measure& m : BarsThatDoNotAddUp(doc))
     out.bars.push_back("Süreleri tutmayan " + music::BarFindingText(m));
@@ -149,7 +153,7 @@ ScoreReading ReadScoreFile(const std::string& path) {
   const ScoreFormat format = InputFormat(path);
   if (format == ScoreFormat::Ulvo) {
     ReadOutcome read = ReadDocumentFile(path);
-    return {read.ok, std::move(read.error), std::move(read.file), false, {}, {}};
+    return {read.ok, std::move(read.error), std::move(read.file), false, {}, {}, 0, {}};
   }
   ScoreReading out;
   std::string bytes;

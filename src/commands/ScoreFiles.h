@@ -9,6 +9,7 @@
 // imported score comes with the report of what it could not hold and with
 // the page limit off when it needs more than one page.
 // Written: .musicxml, .mxl, .mid and .ulv.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "document/FileFormat.h"
 #include "interchange/MusicXmlWriter.h"
+#include "walk/LayOut.h"
 
 namespace ulvo::interchange {
 
@@ -42,6 +44,10 @@ struct ScoreReading {
   // laid out with the default options (on paper) to choose its page limit;
   // 0 when not laid out.
   int pagesWhenGrowing = 0;
+  // An import: how the printed layout of the score as read (on paper, with
+  // the default options and its page limit) was reached, for a print of it
+  // to walk once; none when not laid out.
+  std::shared_ptr<const LayoutRoute> printed;
 };
 
 // Reads the bytes of a score in the given format (.ulv bytes too).

@@ -410,6 +410,7 @@ class Reader {
     switch (passage) {
       case Passage::Start:
         opened_[kind] = atStart ? Opened::AtStart : Opened::Later;
+        openedAt_[kind] = items.size();
         if (!atStart && (items.empty() || items.back().kind != SourceItem::Kind::Sign)) {
           SourceItem segno = Item(SourceItem::Kind::Sign);
           segno.sign = 1;
@@ -422,19 +423,35 @@ class Reader {
           JumpMark(u"Fine");
           passageEnd_ = items.size();
         }
+        endedAt_[kind] = passageEnd_;
         return;
       case Passage::Back:
-        if (back_ != items.size()) {
+        // A sign right after a jump back is the same jump (written in both
+        // verses' columns), unless its passage holds the one just jumped to
+        // and ends with it ("{" … "[" … "]" "}" … "$" "+"): then the whole
+        // passage follows, from the coda of the first jump.
+        if (back_ != items.size() || (!backKinds_[kind] && HoldsJumpedPassages(kind))) {
+          if (back_ != items.size()) backKinds_ = {};
           const bool toStart = legato == "4" || legato == "5" || opened_[kind] != Opened::Later;
           lastBack_ = items.size();
           JumpMark((toStart ? u"D.C. al Coda" : u"D.S. al Coda") + std::u16string(music::JumpWithRepeats));
           JumpMark(u"Coda");
           back_ = items.size();
+          backKinds_[kind] = true;
         }
         return;
       case Passage::None:
         return;
     }
+  }
+
+  // Whether the last passage of this kind opened before, and ended where,
+  // each passage the jumps back just made went to.
+  bool HoldsJumpedPassages(std::size_t kind) const {
+    if (opened_[kind] == Opened::Not) return false;
+    for (std::size_t k = 0; k < backKinds_.size(); ++k)
+      if (backKinds_[k] && (openedAt_[kind] > openedAt_[k] || endedAt_[kind] != endedAt_[k])) return false;
+    return true;
   }
 
   // A jump back with no note after it ends the piece: "al Fine", before the
@@ -619,6 +636,9 @@ class Reader {
   std::array<Opened, 3> opened_{};  // where the last passage of each kind opened
   std::size_t passageEnd_ = SIZE_MAX;  // where the items stood after the passage's end marks
   std::size_t back_ = SIZE_MAX;        // after the last jump back
+  std::array<bool, 3> backKinds_{};    // the kinds of passage jumped back to there
+  std::array<std::size_t, 3> openedAt_{};  // where the last passage of each kind opened among the items
+  std::array<std::size_t, 3> endedAt_{SIZE_MAX, SIZE_MAX, SIZE_MAX};  // and where its end marks left them
   std::size_t lastBack_ = SIZE_MAX;    // its "D.S." among the items
 };
 

@@ -324,39 +324,54 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
 
 }  // namespace
 
-PageLayout LayOut(const Document& doc, const LayoutOptions& options) {
+PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute* route) {
   const NoteSyllables sung = SyllablesOfNotes(doc);
   std::vector<SystemInk> ink;
   // Where the measure layout breaks its lines does not depend on where the
   // systems stand: planned once for every walk.
-  const SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
+  SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
   // A score with lyrics in the slot layout is first only measured: its
   // texts above the staff never move, so the ink of its systems is all the
   // next layout asks of this one.
   PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink, {}, !sung.empty() && !plan.Active);
+  std::vector<SystemPlace> given;
+  bool spaced = false;
+  int reached = laid.pages;
   // A text above the staff (lifted over high notes, or over low ones of the
   // system above) that reaches the system above: the systems move apart by
   // their ink, as for lyrics.
-  if (sung.empty() && !laid.walk.TextsMeetSystemAbove) return laid;
-  const NoteSyllables* lyrics = sung.empty() ? nullptr : &sung;
-  // A score with lyrics is laid out again with its systems spaced by how far
-  // the ink of each reaches, until they stand where their ink asks: a slur
-  // across a break, or the rest of the score piled on the page's last system,
-  // may reach further once the systems have moved.
-  constexpr int MostRounds = 3;
-  for (int round = 0; round < MostRounds; ++round) {
-    std::vector<SystemPlace> spaced =
-        SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
-    if (round > 0 && spaced == laid.walk.Systems) break;
-    laid = Walked(doc, options, plan, std::move(spaced), lyrics, ink, std::move(laid.items));
+  if (!sung.empty() || laid.walk.TextsMeetSystemAbove) {
+    const NoteSyllables* lyrics = sung.empty() ? nullptr : &sung;
+    // A score with lyrics is laid out again with its systems spaced by how
+    // far the ink of each reaches, until they stand where their ink asks: a
+    // slur across a break, or the rest of the score piled on the page's last
+    // system, may reach further once the systems have moved.
+    constexpr int MostRounds = 3;
+    for (int round = 0; round < MostRounds; ++round) {
+      std::vector<SystemPlace> systems =
+          SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
+      if (round > 0 && systems == laid.walk.Systems) break;
+      if (!systems.empty()) reached = std::max(reached, systems.back().Page);
+      if (route != nullptr) given = systems;
+      spaced = true;
+      laid = Walked(doc, options, plan, std::move(systems), lyrics, ink, std::move(laid.items));
+      reached = std::max(reached, laid.pages);
+    }
   }
+  if (route != nullptr) *route = {std::move(plan), std::move(given), spaced, reached};
   return laid;
 }
 
-PageLayout LayOutOnGrowingPages(const Document& doc, const LayoutOptions& options) {
+PageLayout LayOutAlong(const Document& doc, const LayoutOptions& options, const LayoutRoute& route) {
+  const NoteSyllables sung = route.spaced ? SyllablesOfNotes(doc) : NoteSyllables{};
+  std::vector<SystemInk> ink;
+  return Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink);
+}
+
+PageLayout LayOutOnGrowingPages(const Document& doc, const LayoutOptions& options, LayoutRoute* route) {
   Document growing = doc;
   growing.Extension.PageLimit = false;
-  return LayOut(growing, options);
+  return LayOut(growing, options, route);
 }
 
 }  // namespace ulvo

@@ -99,7 +99,8 @@ std::string Played(const ScoreReading& read) {
 // Legato% 4 or 5: from the start), and goes on after the sign; the last one
 // ends the piece. The brackets are no repeats then, and the signs are read,
 // not reported. A sign right after its passage's end is the repeat the
-// brackets make.
+// brackets make; a sign of another kind right after a jump follows it when
+// its passage holds the one jumped to and ends with it.
 TEST(EventFile, JumpsBackToAPassage) {
   const std::string open = Row("9", "", "", "", "<") + Row("9", "", "", "", "{") + Row("9", "", "", "", "[");
   const std::string close = Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}") + Row("9", "", "", "", "", ">");
@@ -125,6 +126,16 @@ TEST(EventFile, JumpsBackToAPassage) {
        "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d/[§D.S. al Coda tekrarlarla\"][§Coda\"]2r/"
        "[§D.S. al Coda tekrarlarla\"][§Coda\"]2m[§D.S. al Fine tekrarlarla\"]!",
        "LTdTrTmT"},
+      {"a passage inside another that ends with it: the inner one, then the whole (\"$\" \"+\")",
+       Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}") + Row("9", "Do5", "1", "2") +
+           Row("9", "", "", "", "", "$") + Row("9", "", "", "", "", "+"),
+       "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d[§D.S. al Coda tekrarlarla\"][§Coda\"][§D.C. al Fine tekrarlarla\"]!",
+       "LTdTLT"},
+      {"the sign in both verses' columns: one jump",
+       Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", "]") + Row("9", "Do5", "1", "2") + Row("9", "", "", "", "$", "$"),
+       "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d[§D.S. al Fine tekrarlarla\"]!", "LTdT"},
       {"back to the start (Legato% 4), up to the passage that opens the piece",
        Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", "}", "2") +
            Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", "+", "4") + Row("9", "Do5", "1", "2"),

@@ -1,7 +1,8 @@
 // Scores read and written by the extension of their names: the formats an
 // extension names in any case (anything else read as .ulv), each writer's
-// bytes read back, a refused extension, the page limit of a long import, and
-// the editor's open of an import: untitled, modified, its losses said.
+// bytes read back, a refused extension, the page limit of a long import and
+// the route to its printed layout, and the editor's open of an import:
+// untitled, modified, its losses said.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "commands/OpenScore.h"
 #include "commands/PageLimit.h"
 #include "render/RecordingPage.h"
+#include "render/SvgTarget.h"
 #include "score/Utf.h"
 
 namespace ulvo::interchange {
@@ -67,6 +69,35 @@ TEST(ScoreFiles, AnImportThatNeedsMorePagesHasThePageLimitOff) {
   // The pages counted to choose the limit are those a render run needs.
   EXPECT_GT(read.pagesWhenGrowing, 1);
   EXPECT_EQ(read.pagesWhenGrowing, PagesNeeded(DocumentOf(read.file), {}));
+}
+
+// What a print of the document draws, as SVG.
+std::string Printed(const PageLayout& laid) {
+  SvgTarget page;
+  RecordingPlatform platform;
+  Paint(laid, platform, page);
+  return page.Document();
+}
+
+TEST(ScoreFiles, AnImportKeepsHowItsPrintedLayoutWasReached) {
+  // Long (pages grow), short, and sung (its systems moved apart for the
+  // lyrics), on one page and on several.
+  std::u16string longText;
+  for (int bar = 0; bar < 200; ++bar) longText += u"4S4L4T4d/";
+  ExtensionBlock sung;
+  sung.LyricLine(1) = u"a b c d e f g h";
+  ExtensionBlock longSung;
+  for (int k = 0; k < 400; ++k) longSung.LyricLine(1) += u"la ";
+  for (const auto& [text, block] : {std::pair{longText, ExtensionBlock{}}, {std::u16string(u"4S4L4T4d/"), ExtensionBlock{}},
+                                    {std::u16string(u"4S4L4T4d/4S4L4T4d/"), sung}, {longText, longSung}}) {
+    const ScoreReading read = Import(EncodeScore(Doc(text, {}, block), ScoreFormat::MusicXml).bytes, ScoreFormat::MusicXml);
+    ASSERT_TRUE(read.printed);
+    const Document doc = DocumentOf(read.file);
+    LayoutOptions paper;
+    paper.Medium = Medium::Paper;
+    EXPECT_TRUE(Printed(LayOutAlong(doc, paper, *read.printed)) == Printed(LayOut(doc, paper)))
+        << "page limit " << doc.Extension.PageLimit << ", systems moved " << read.printed->spaced;
+  }
 }
 
 TEST(ScoreFiles, TheEditorOpensAnImportUntitledAndModified) {
