@@ -11,7 +11,6 @@
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 #include "render/WalkRules.h"
-#include "score/TokenSteps.h"
 
 namespace ulvo {
 
@@ -38,13 +37,13 @@ constexpr double QuarterTurn = 1.5707963267948966;
 
 // The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
 // (startX, startY); a beep when it holds fewer than two notes. Each arc
-// drawn is added to arcs (when given).
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>* arcs);
+// drawn is added to arcs.
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>& arcs);
 // Two strokes of the arc (a crescent) and the triplet number; returns the
 // first stroke's circle.
 ArcPlace StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
 // The measure layout: a slur the layout broke over systems, in parts.
-void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>* arcs);
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>& arcs);
 
 ArcPlace Placed(ArcPlace drawn, int open, int close, int page) {
   drawn.open = open;
@@ -55,9 +54,9 @@ ArcPlace Placed(ArcPlace drawn, int open, int close, int page) {
 
 bool OnSystemOf(const Pen& a, const Pen& b) { return a.PenY == b.PenY && a.Page == b.Page; }
 
-// The pen onto the walk's slot, beginning on the way each system the walk
-// began before it: its staff and clef drawn again, where the arcs of the
-// groups closed before it fall among them.
+// The pen onto the slot where the walk's stands, beginning on the way each
+// system the walk began before it: its staff and clef are drawn once more,
+// after the arcs of the groups closed before it and before the others.
 void TakeUpSlot(Layout& L, const SlotTaken& slot) {
   WalkState& walk = L.walk;
   if (walk.Plan.Active) {
@@ -110,53 +109,13 @@ void ArcPass(Layout& L, std::vector<ArcPlace>& arcs) {
     }
     // A group that began on another system gets no arc.
     if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
-      DrawArc(L, walk.GroupStartIndex, mark.Index, walk.GroupStartX, walk.GroupStartY, &arcs);
+      DrawArc(L, walk.GroupStartIndex, mark.Index, walk.GroupStartX, walk.GroupStartY, arcs);
     else if (walk.GroupStartIndex > 0 && walk.Plan.Active && L.doc.At(mark.Index) == SlurClose)
-      DrawBrokenSlur(L, walk.GroupStartIndex, mark.Index, &arcs);
+      DrawBrokenSlur(L, walk.GroupStartIndex, mark.Index, arcs);
     walk.GroupStartIndex = 0;
   }
   const int all = static_cast<int>(taken.size()) - walk.StraySlots;
   if (all != slots) TakeUpSlot(L, slot(all));
-}
-
-bool UseOldArcPass = false;
-
-void OldArcPass(Layout& L) {
-  const std::u16string_view text = L.doc.ScoreText;
-  WalkState& walk = L.walk;
-  L.pen = {page::SignatureEndX(L.doc.KeySignature.Count()), page::FirstSystemY, 1};
-  walk.RewindPlan();
-  L.target().SetPage(1);
-  const int length = L.doc.Length();
-  int p = 0;
-  while (p < length) {
-    const int from = p;
-    BirAdimSaga(text, p);
-    const char16_t c = L.doc.At(p);
-    if (OpensBracketText(text, from)) {
-      for (int k = walk.MarkSlotsAt(p); k > 0; --k) Ilerle(L);  // a change of time signature
-      continue;
-    }
-    if (c == GroupOpen) {
-      KeepGroupOffMargin(L);  // where the walk broke the line
-      walk.GroupStartIndex = p;
-      walk.GroupStartY = L.pen.PenY;
-      walk.GroupStartPage = L.pen.Page;
-      walk.GroupStartX = L.pen.PenX;
-    } else if (c == SlurClose || c == TripletClose) {
-      // A group that began on another system gets no arc.
-      if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
-        DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY, nullptr);
-      else if (walk.GroupStartIndex > 0 && walk.Plan.Active && c == SlurClose)
-        DrawBrokenSlur(L, walk.GroupStartIndex, p, nullptr);
-      walk.GroupStartIndex = 0;
-    } else if (TakesASlot(c)) {
-      // Characters the walk passes over without a slot (a stray digit, a
-      // character of no alphabet) take none here either, so that a damaged
-      // text never runs out of page in this pass alone.
-      Ilerle(L);
-    }
-  }
 }
 
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex) {
@@ -289,7 +248,7 @@ ArcShape ShapeOf(const Layout& L, const ArcNotes& notes) {
   return ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes)));
 }
 
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>* arcs) {
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>& arcs) {
   const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
   if (notes.ArcNoteCount < 2) {
     L.platform.Beep();
@@ -299,7 +258,7 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
   // the "(" stands one slot before it in the slot layout.
   if (L.walk.Plan.Active) startX = notes.FirstX - page::StepWidth;
   const ArcPlace drawn = StrokeArc(L, ShapeOf(L, notes), startX, startY);
-  if (arcs != nullptr) arcs->push_back(Placed(drawn, startIndex, endIndex, L.pen.Page));
+  arcs.push_back(Placed(drawn, startIndex, endIndex, L.pen.Page));
 }
 
 // A slur's part on one system of the measure layout: its notes, run on to
@@ -308,7 +267,7 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
 // line break. Positions of the "(" in the pen's terms: the first head's
 // centre stands FirstHeadDX right of it.
 void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, const Caret& system,
-                  std::vector<ArcPlace>* arcs, int startIndex, int endIndex) {
+                  std::vector<ArcPlace>& arcs, int startIndex, int endIndex) {
   ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, from, to);
   if (notes.ArcNoteCount == 0) return;
   const auto units = [](float twips) { return static_cast<int>(std::lround(twips / ArcUnit)); };
@@ -332,10 +291,10 @@ void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, cons
   L.target().SetPage(system.Page);
   const ArcPlace drawn = StrokeArc(L, FlatArc(notes), notes.FirstX - page::StepWidth, system.CaretY);
   L.target().SetPage(L.pen.Page);
-  if (arcs != nullptr) arcs->push_back(Placed(drawn, startIndex, endIndex, system.Page));
+  arcs.push_back(Placed(drawn, startIndex, endIndex, system.Page));
 }
 
-void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>* arcs) {
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>& arcs) {
   const std::u16string_view text = L.doc.ScoreText;
   const std::vector<Caret>& places = L.walk.CaretPlaces;
   const auto placeOf = [&](int i) {
@@ -374,9 +333,9 @@ ArcPlace StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
   stroke(a.ArcCentreX, a.ArcCentreY, a.ArcRadius);
   ArcPlace drawn;
   drawn.baseLine = startY;
-  drawn.centreX = static_cast<float>(x0 + ArcUnit * a.ArcCentreX);
-  drawn.centreY = static_cast<float>(startY - ArcUnit * a.ArcCentreY);
-  drawn.radius = static_cast<float>(ArcUnit * a.ArcRadius);
+  drawn.centreX = static_cast<float>(x0 + ArcUnit * static_cast<double>(a.ArcCentreX));
+  drawn.centreY = static_cast<float>(startY - ArcUnit * static_cast<double>(a.ArcCentreY));
+  drawn.radius = static_cast<float>(ArcUnit * static_cast<double>(a.ArcRadius));
   drawn.start = a.ArcStartAngle;
   drawn.end = a.ArcEndAngle;
   drawn.above = a.ArcAbove;

@@ -16,8 +16,6 @@ namespace ulvo {
 // from the places the walk left (its group marks and slots), and keeps each
 // in arcs.
 void ArcPass(Layout& L, std::vector<ArcPlace>& arcs);
-extern bool UseOldArcPass;
-void OldArcPass(Layout& L);
 
 // The notes of the group, with the stem directions the walk recorded.
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex);

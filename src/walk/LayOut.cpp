@@ -274,10 +274,7 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
   recorder.FollowNone();  // the page numbers belong to no system
   DrawPageNumbers(L, L.pen.Page);
   recorder.Follow(L.pen);
-  if (UseOldArcPass)
-    OldArcPass(L);
-  else
-    ArcPass(L, page.arcs);
+  ArcPass(L, page.arcs);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
   L.walk.TextsMeetSystemAbove = LiftAboveStaffTexts(page, L.walk);
   ink = page.systems;
