@@ -80,7 +80,7 @@ void MoveToNextPlannedSystem(Layout& L) {
 }
 
 void StepBackOneSlot(Layout& L) {
-  if (!L.walk.Slots.empty()) L.walk.Slots.pop_back();
+  if (L.walk.InSignatures == 0 && !L.walk.Slots.empty()) L.walk.Slots.pop_back();  // as Ilerle noted it
   if (FollowsPlan(L))
     --L.walk.PlanNext;
   else
