@@ -1,9 +1,8 @@
 #pragma once
 // Slurs, ties and triplet arcs, drawn after the layout walk where it left
-// each group's "(" and close. The steps from notes to shape are math on values: they cannot draw,
-// beep or move the pen.
+// each group's "(" and close. The steps from notes to shape are math on
+// values: they cannot draw, beep or move the pen.
 #include <string_view>
-
 #include <vector>
 
 #include "arcs/ArcState.h"
