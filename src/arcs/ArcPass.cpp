@@ -11,7 +11,6 @@
 #include "render/PageGeometry.h"
 #include "render/Staff.h"
 #include "render/WalkRules.h"
-#include "score/TokenSteps.h"
 
 namespace ulvo {
 
@@ -37,51 +36,86 @@ constexpr double LeastRise = 1.5, MostRise = 4, RisePerUnit = 0.08;
 constexpr double QuarterTurn = 1.5707963267948966;
 
 // The arc of the group from "(" at startIndex to endIndex, the "(" drawn at
-// (startX, startY); a beep when it holds fewer than two notes.
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY);
-// Two strokes of the arc (a crescent) and the triplet number.
-void StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
+// (startX, startY); a beep when it holds fewer than two notes. Each arc
+// drawn is added to arcs.
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>& arcs);
+// Two strokes of the arc (a crescent) and the triplet number; returns the
+// first stroke's circle.
+ArcPlace StrokeArc(Layout& L, const ArcShape& shape, float startX, float startY);
 // The measure layout: a slur the layout broke over systems, in parts.
-void DrawBrokenSlur(Layout& L, int startIndex, int endIndex);
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>& arcs);
+
+ArcPlace Placed(ArcPlace drawn, int open, int close, int page) {
+  drawn.open = open;
+  drawn.close = close;
+  drawn.page = page;
+  return drawn;
+}
+
+bool OnSystemOf(const Pen& a, const Pen& b) { return a.PenY == b.PenY && a.Page == b.Page; }
+
+// The pen onto the slot where the walk's stands, beginning on the way each
+// system the walk began before it: its staff and clef are drawn once more,
+// after the arcs of the groups closed before it and before the others.
+void TakeUpSlot(Layout& L, const SlotTaken& slot) {
+  WalkState& walk = L.walk;
+  if (walk.Plan.Active) {
+    while (walk.PlanLine < slot.PlanLine) {
+      ++walk.PlanLine;
+      BeginNextSystem(L);
+    }
+  } else {
+    const auto before = [&](const Pen& pen) {
+      return pen.Page < slot.At.Page || (pen.Page == slot.At.Page && pen.PenY < slot.At.PenY);
+    };
+    while (before(L.pen)) {
+      const Pen was = L.pen;
+      BeginNextSystem(L);
+      if (OnSystemOf(L.pen, was)) break;  // the page is full
+    }
+  }
+  L.pen = slot.At;
+  walk.PlanNext = slot.PlanNext;
+}
 
 }  // namespace
 
-void ArcPass(Layout& L) {
-  const std::u16string_view text = L.doc.ScoreText;
+void ArcPass(Layout& L, std::vector<ArcPlace>& arcs) {
   WalkState& walk = L.walk;
+  // What the walk left; the moves below take slots of their own.
+  const std::vector<GroupMark> marks = std::move(walk.GroupMarks);
+  const std::vector<SlotTaken> taken = std::move(walk.Slots);
+  walk.GroupMarks.clear();
+  walk.Slots.clear();
+  // The pen after the text's n-th slot: where the walk's n-th stands.
+  const auto slot = [&](int n) { return taken[static_cast<std::size_t>(std::min<int>(n, static_cast<int>(taken.size())) - 1)]; };
+  arcs.clear();
   L.pen = {page::SignatureEndX(L.doc.KeySignature.Count()), page::FirstSystemY, 1};
   walk.RewindPlan();
   L.target().SetPage(1);
-  const int length = L.doc.Length();
-  int p = 0;
-  while (p < length) {
-    const int from = p;
-    BirAdimSaga(text, p);
-    const char16_t c = L.doc.At(p);
-    if (OpensBracketText(text, from)) {
-      for (int k = walk.MarkSlotsAt(p); k > 0; --k) Ilerle(L);  // a change of time signature
-      continue;
+  int slots = 0;
+  for (const GroupMark& mark : marks) {
+    if (mark.Slots != slots) {
+      TakeUpSlot(L, slot(mark.Slots));
+      slots = mark.Slots;
     }
-    if (c == GroupOpen) {
-      KeepGroupOffMargin(L);  // where the walk broke the line
-      walk.GroupStartIndex = p;
+    if (mark.Open) {
+      KeepGroupOffMargin(L);  // where the walk broke the line, or the beam pass would
+      walk.GroupStartIndex = mark.Index;
       walk.GroupStartY = L.pen.PenY;
       walk.GroupStartPage = L.pen.Page;
       walk.GroupStartX = L.pen.PenX;
-    } else if (c == SlurClose || c == TripletClose) {
-      // A group that began on another system gets no arc.
-      if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
-        DrawArc(L, walk.GroupStartIndex, p, walk.GroupStartX, walk.GroupStartY);
-      else if (walk.GroupStartIndex > 0 && walk.Plan.Active && c == SlurClose)
-        DrawBrokenSlur(L, walk.GroupStartIndex, p);
-      walk.GroupStartIndex = 0;
-    } else if (TakesASlot(c)) {
-      // Characters the walk passes over without a slot (a stray digit, a
-      // character of no alphabet) take none here either, so that a damaged
-      // text never runs out of page in this pass alone.
-      Ilerle(L);
+      continue;
     }
+    // A group that began on another system gets no arc.
+    if (walk.GroupStartIndex > 0 && walk.GroupOnSystemOf(L.pen))
+      DrawArc(L, walk.GroupStartIndex, mark.Index, walk.GroupStartX, walk.GroupStartY, arcs);
+    else if (walk.GroupStartIndex > 0 && walk.Plan.Active && L.doc.At(mark.Index) == SlurClose)
+      DrawBrokenSlur(L, walk.GroupStartIndex, mark.Index, arcs);
+    walk.GroupStartIndex = 0;
   }
+  const int all = static_cast<int>(taken.size()) - walk.StraySlots;
+  if (all != slots) TakeUpSlot(L, slot(all));
 }
 
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex) {
@@ -214,7 +248,7 @@ ArcShape ShapeOf(const Layout& L, const ArcNotes& notes) {
   return ArcGeometry(notes, PlaceArc(notes, FitArcLine(notes)));
 }
 
-void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY) {
+void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY, std::vector<ArcPlace>& arcs) {
   const ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, startIndex, endIndex);
   if (notes.ArcNoteCount < 2) {
     L.platform.Beep();
@@ -223,7 +257,8 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
   // The measure layout: from where the first slot under the arc stands, as
   // the "(" stands one slot before it in the slot layout.
   if (L.walk.Plan.Active) startX = notes.FirstX - page::StepWidth;
-  StrokeArc(L, ShapeOf(L, notes), startX, startY);
+  const ArcPlace drawn = StrokeArc(L, ShapeOf(L, notes), startX, startY);
+  arcs.push_back(Placed(drawn, startIndex, endIndex, L.pen.Page));
 }
 
 // A slur's part on one system of the measure layout: its notes, run on to
@@ -231,7 +266,8 @@ void DrawArc(Layout& L, int startIndex, int endIndex, float startX, float startY
 // first slot when it came from above, as an edition draws a slur across a
 // line break. Positions of the "(" in the pen's terms: the first head's
 // centre stands FirstHeadDX right of it.
-void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, const Caret& system) {
+void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, const Caret& system,
+                  std::vector<ArcPlace>& arcs, int startIndex, int endIndex) {
   ArcNotes notes = CollectArcNotes(L.doc.ScoreText, L.walk, from, to);
   if (notes.ArcNoteCount == 0) return;
   const auto units = [](float twips) { return static_cast<int>(std::lround(twips / ArcUnit)); };
@@ -253,11 +289,12 @@ void DrawSlurPart(Layout& L, int from, int to, bool fromAbove, bool goesOn, cons
   notes.ArcNoteCount = static_cast<int>(notes.ArcNoteX.size());
   if (notes.ArcNoteCount < 2 || notes.ArcSpan <= 0) return;
   L.target().SetPage(system.Page);
-  StrokeArc(L, FlatArc(notes), notes.FirstX - page::StepWidth, system.CaretY);
+  const ArcPlace drawn = StrokeArc(L, FlatArc(notes), notes.FirstX - page::StepWidth, system.CaretY);
   L.target().SetPage(L.pen.Page);
+  arcs.push_back(Placed(drawn, startIndex, endIndex, system.Page));
 }
 
-void DrawBrokenSlur(Layout& L, int startIndex, int endIndex) {
+void DrawBrokenSlur(Layout& L, int startIndex, int endIndex, std::vector<ArcPlace>& arcs) {
   const std::u16string_view text = L.doc.ScoreText;
   const std::vector<Caret>& places = L.walk.CaretPlaces;
   const auto placeOf = [&](int i) {
@@ -272,16 +309,16 @@ void DrawBrokenSlur(Layout& L, int startIndex, int endIndex) {
     if (PositionIn(CharAt(text, i), PitchLetters) == 0) continue;
     const Caret here = placeOf(i);
     if (system && (here.Page != system->Page || here.CaretY != system->CaretY)) {
-      DrawSlurPart(L, from, i - 1, !first, true, *system);
+      DrawSlurPart(L, from, i - 1, !first, true, *system, arcs, startIndex, endIndex);
       first = false;
       from = i;
     }
     if (!system || from == i) system = here;
   }
-  if (system) DrawSlurPart(L, from, endIndex, !first, false, *system);
+  if (system) DrawSlurPart(L, from, endIndex, !first, false, *system, arcs, startIndex, endIndex);
 }
 
-void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
+ArcPlace StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
   DrawTarget& t = L.target();
   const double slope = a.ArcSlope;
   const double x0 = startX + FirstHeadDX;
@@ -294,6 +331,15 @@ void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
           static_cast<float>(ArcUnit * radius), Black, a.ArcStartAngle, a.ArcEndAngle);
   };
   stroke(a.ArcCentreX, a.ArcCentreY, a.ArcRadius);
+  ArcPlace drawn;
+  drawn.baseLine = startY;
+  drawn.centreX = static_cast<float>(x0 + ArcUnit * static_cast<double>(a.ArcCentreX));
+  drawn.centreY = static_cast<float>(startY - ArcUnit * static_cast<double>(a.ArcCentreY));
+  drawn.radius = static_cast<float>(ArcUnit * static_cast<double>(a.ArcRadius));
+  drawn.start = a.ArcStartAngle;
+  drawn.end = a.ArcEndAngle;
+  drawn.above = a.ArcAbove;
+  drawn.tuplet = a.ArcIsTuplet;
   // A second, wider circle moved off the arc: the two strokes meet near the
   // ends and stand apart in the middle, a crescent.
   double dx = a.ArcAbove ? SecondStrokeShift * sn : -SecondStrokeShift * sn;
@@ -307,6 +353,7 @@ void StrokeArc(Layout& L, const ArcShape& a, float startX, float startY) {
     t.Print(u"3");
     DrawStaff(L);  // the opaque text box hides the staff lines on the screen
   }
+  return drawn;
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #pragma once
-// Slurs, ties and triplet arcs: a second walk over the text after the layout
-// walk. The steps from notes to shape are math on values: they cannot draw,
-// beep or move the pen.
+// Slurs, ties and triplet arcs, drawn after the layout walk where it left
+// each group's "(" and close. The steps from notes to shape are math on
+// values: they cannot draw, beep or move the pen.
 #include <string_view>
+#include <vector>
 
 #include "arcs/ArcState.h"
 #include "render/Layout.h"
+#include "render/PageLayout.h"
 
 namespace ulvo {
 
-// Draws the arc of every closed group whose "(" stands on the same system.
-void ArcPass(Layout& L);
+// Draws the arc of every closed group whose "(" stands on the same system,
+// from the places the walk left (its group marks and slots), and keeps each
+// in arcs.
+void ArcPass(Layout& L, std::vector<ArcPlace>& arcs);
 
 // The notes of the group, with the stem directions the walk recorded.
 ArcNotes CollectArcNotes(std::u16string_view text, const WalkState& walk, int startIndex, int endIndex);

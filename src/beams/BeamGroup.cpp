@@ -278,9 +278,10 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
     } else if (c == GroupOpen) {
       OpenGroup(L, i, false);
     } else if (c == SlurClose || c == TripletClose) {
-      CloseGroup(L);
+      CloseGroup(L, i);
     } else if (Classify(c) == InGroup::Slot) {
       Ilerle(L);  // a blank slot, or a stray character counted as one
+      if (!TakesASlot(c)) ++L.walk.StraySlots;
     }
     if (i != last) PlaceCaretIfAt(L, i);
   }

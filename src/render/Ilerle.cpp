@@ -60,14 +60,15 @@ void Ilerle(Layout& L) {
     ++L.walk.PlanNext;
     if (next == nullptr) {
       L.pen.PenX += page::StepWidth;  // a damaged text's stray slot: on along the line
-      return;
+    } else {
+      GoToPlannedLine(L, next->Line);
+      L.pen.PenX = next->X;
     }
-    GoToPlannedLine(L, next->Line);
-    L.pen.PenX = next->X;
-    return;
+  } else {
+    if (L.pen.PenX >= page::BreakX) BeginNextSystem(L);
+    L.pen.PenX += page::StepWidth;
   }
-  if (L.pen.PenX >= page::BreakX) BeginNextSystem(L);
-  L.pen.PenX += page::StepWidth;
+  L.walk.NoteSlot(L.pen);
 }
 
 void MoveToNextPlannedSystem(Layout& L) {
@@ -79,6 +80,7 @@ void MoveToNextPlannedSystem(Layout& L) {
 }
 
 void StepBackOneSlot(Layout& L) {
+  if (L.walk.InSignatures == 0 && !L.walk.Slots.empty()) L.walk.Slots.pop_back();  // as Ilerle noted it
   if (FollowsPlan(L))
     --L.walk.PlanNext;
   else

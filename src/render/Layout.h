@@ -58,6 +58,21 @@ struct AboveStaffSpan {
 
 struct PaintItem;
 
+// A "(" or a ")" or "3" the walk met, for the arcs drawn after it, and how
+// many slots of the text came before it.
+struct GroupMark {
+  int Index = 0;
+  bool Open = false;
+  int Slots = 0;
+};
+
+// A slot the walk took: the pen on it and the planned place after it.
+struct SlotTaken {
+  Pen At;
+  int PlanNext = 0;
+  int PlanLine = 0;
+};
+
 // A staff system: its page and base line.
 struct SystemPlace {
   int Page = 1;
@@ -77,6 +92,13 @@ struct WalkState {
   float GroupStartX = 0;
   float GroupStartY = 0;
   int GroupStartPage = 1;
+  // Every "(", ")" and "3" of the text in order and every slot taken
+  // (outside the signatures at a system's start), for the arcs. A stray
+  // character in a beamed group (of no alphabet) takes a slot the text's
+  // characters do not count.
+  std::vector<GroupMark> GroupMarks;
+  std::vector<SlotTaken> Slots;
+  int StraySlots = 0;
   bool PageFull = false;
   bool PageFullSaid = false;  // the page-full beep (and message) given in this walk
   std::vector<HeadPlace> Heads;  // every note head of this walk, in text order
@@ -119,6 +141,12 @@ struct WalkState {
   void RewindPlan() {
     PlanNext = 0;
     PlanLine = 0;
+  }
+  void NoteSlot(const Pen& pen) {
+    if (InSignatures == 0) Slots.push_back({pen, PlanNext, PlanLine});
+  }
+  void NoteGroupMark(int index, bool open) {
+    GroupMarks.push_back({index, open, static_cast<int>(Slots.size()) - StraySlots});
   }
   void ResetStems(int textLength) { StemDirections.assign(static_cast<std::size_t>(textLength) + 1, 0); }
   int16_t Stem(int i) const {

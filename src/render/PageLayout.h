@@ -61,6 +61,21 @@ struct SystemInk {
   float inkBottom = 0;
 };
 
+// A slur's or triplet's arc as drawn: its group's "(" and ")" or "3" in the
+// text, the system it stands on, and the circle of its first stroke in
+// twips (angles in radians, counterclockwise from the right). A slur the
+// measure layout breaks over systems gives one for each part.
+struct ArcPlace {
+  int open = 0;
+  int close = 0;
+  int page = 1;
+  float baseLine = 0;
+  float centreX = 0, centreY = 0, radius = 0;
+  double start = 0, end = 0;
+  bool above = true;
+  bool tuplet = false;
+};
+
 struct PageLayout {
   std::vector<PaintItem> items;
   std::vector<std::u16string> texts;
@@ -76,6 +91,8 @@ struct PageLayout {
   std::vector<SystemInk> systems;  // in the order they were begun
 
   bool PageFull() const { return walk.PageFull; }
+
+  std::vector<ArcPlace> arcs;  // every arc drawn, in the order drawn
 };
 
 // Draws the page onto target, each call with the attributes it was laid out

@@ -48,6 +48,7 @@ void AccidentalTarget(const Document& doc, int i, int16_t& target, bool& small) 
 }  // namespace
 
 void OpenGroup(Layout& L, int i, bool breakAtMargin) {
+  L.walk.NoteGroupMark(i, true);
   if (breakAtMargin) KeepGroupOffMargin(L);
   L.walk.GroupStartIndex = i;
   L.walk.GroupStartY = L.pen.PenY;
@@ -62,7 +63,8 @@ void OpenGroup(Layout& L, int i, bool breakAtMargin) {
   t.Line(x + 216, y - page::GroupMarkBottom, x + 216, y - page::GroupMarkTop, ScreenRed);
 }
 
-void CloseGroup(Layout& L) {
+void CloseGroup(Layout& L, int i) {
+  L.walk.NoteGroupMark(i, false);
   if (!L.IsPrinter()) {
     L.target().DrawWidth = L.widths.StaffWidth;
     ClosingHook(L);
@@ -94,8 +96,10 @@ void KeepGroupOffMargin(Layout& L) {
     return;
   }
   if (L.pen.PenX < page::BreakX) return;
+  const std::size_t slots = L.walk.Slots.size();  // the move takes no slot
   Ilerle(L);
   L.pen.PenX -= page::StepWidth;
+  L.walk.Slots.resize(slots);
 }
 
 void PlaceCaretIfAt(Layout& L, int i) {

@@ -7,7 +7,7 @@
 
 namespace ulvo {
 
-// "(": records the group start at the pen and, on the screen, draws the red
+// "(" at i: records the group start at the pen and, on the screen, draws the red
 // opening hook. With breakAtMargin a "(" at the right margin first moves to
 // the next system (the walk does this; the beam pass does not).
 void OpenGroup(Layout& L, int i, bool breakAtMargin);
@@ -16,9 +16,9 @@ void OpenGroup(Layout& L, int i, bool breakAtMargin);
 // In the measure layout the pen moves on when the next planned slot begins a
 // later system.
 void KeepGroupOffMargin(Layout& L);
-// ")" or "3": the red closing hook on the screen, the warning when the group
-// began on another system, and the group start cleared.
-void CloseGroup(Layout& L);
+// ")" or "3" at i: the red closing hook on the screen, the warning when the
+// group began on another system, and the group start cleared.
+void CloseGroup(Layout& L, int i);
 // A lone backslash: its slot with a red box.
 void DrawPendingSignSlot(Layout& L);
 // A sign (1..3, position in SignSymbols): its slot, the box that clears the

@@ -189,7 +189,7 @@ int WalkCharacter(Layout& L, int i) {
   } else if (c == GroupOpen) {
     OpenGroup(L, i, true);
   } else if (c == SlurClose || c == TripletClose) {
-    CloseGroup(L);
+    CloseGroup(L, i);
   } else if (c == BracketOpen) {
     OpenBracket(L, i);
   } else if (c == BracketClose) {
@@ -261,6 +261,10 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
     DrawCaret(L);
   }
 
+  L.walk.GroupMarks.clear();
+  L.walk.Slots.clear();
+  L.walk.Slots.reserve(static_cast<std::size_t>(L.doc.Length()));
+  L.walk.StraySlots = 0;
   for (int i = 1; i <= L.doc.Length(); ++i) {
     i = WalkCharacter(L, i);
     PlaceCaretIfAt(L, i);
@@ -270,7 +274,7 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
   recorder.FollowNone();  // the page numbers belong to no system
   DrawPageNumbers(L, L.pen.Page);
   recorder.Follow(L.pen);
-  ArcPass(L);
+  ArcPass(L, page.arcs);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
   L.walk.TextsMeetSystemAbove = LiftAboveStaffTexts(page, L.walk);
   ink = page.systems;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "arcs/ArcPass.h"
+#include "render/PageGeometry.h"
 #include "walk/DrawScore.h"
+#include "walk/LayOut.h"
 #include "support/TestPage.h"
 
 namespace ulvo {
@@ -180,6 +182,78 @@ TEST(ArcPass, FitsASlurOverManyNotes) {
   EXPECT_NEAR(a.ArcSlope, 40.0 / (16 * 5330), 1e-7);
   EXPECT_EQ(ArcStrokes(page).size(), 2u);
   EXPECT_EQ(page.platform.beeps, 0);
+}
+
+// The layout keeps each arc as data: a slur over high notes (stems down)
+// lies above them, its ends over its first and last head; a triplet over low
+// notes lies below them. Its circle is the first stroke drawn.
+TEST(ArcPass, KeepsEachArcInTheLayout) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    bool above;
+    bool tuplet;
+  };
+  const Case cases[] = {{"slur over high notes", u"4S(4d4r4m)", true, false},
+                        {"triplet over low notes", u"(8S8L8T3", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document doc;
+    doc.ScoreText = c.text;
+    doc.UpdateLineSlots();
+    const PageLayout laid = LayOut(doc, {});
+    ASSERT_EQ(laid.arcs.size(), 1u);
+    const ArcPlace& arc = laid.arcs.front();
+    EXPECT_EQ(arc.open, static_cast<int>(c.text.find(u'(')) + 1);
+    EXPECT_EQ(arc.close, static_cast<int>(c.text.size()));
+    EXPECT_EQ(arc.page, 1);
+    EXPECT_EQ(arc.baseLine, page::FirstSystemY);
+    EXPECT_EQ(arc.above, c.above);
+    EXPECT_EQ(arc.tuplet, c.tuplet);
+    const auto stroke = std::find_if(laid.items.begin(), laid.items.end(), [&](const PaintItem& item) {
+      return item.kind == PaintItem::Kind::Arc && item.x1 == arc.centreX && item.y1 == arc.centreY;
+    });
+    ASSERT_NE(stroke, laid.items.end());
+    EXPECT_EQ(stroke->radius, arc.radius);
+    // The ends, left and right, over (or under) the first and last head.
+    const std::vector<HeadPlace>& heads = laid.walk.Heads;
+    const HeadPlace& first = *std::find_if(heads.begin(), heads.end(), [&](const HeadPlace& h) { return h.Index > arc.open; });
+    const HeadPlace& last = heads.back();
+    const double left = c.above ? arc.end : arc.start;
+    const double right = c.above ? arc.start : arc.end;
+    EXPECT_NEAR(arc.centreX + arc.radius * std::cos(left), first.X + 60, 1);
+    EXPECT_NEAR(arc.centreX + arc.radius * std::cos(right), last.X + 60, 1);
+    const double endY = arc.centreY - arc.radius * std::sin(left);
+    const double headY = arc.baseLine - page::PitchStep * PositionIn(c.text[static_cast<std::size_t>(first.Index - 1)], PitchLetters);
+    EXPECT_EQ(endY < headY, c.above);
+  }
+}
+
+// The measure layout breaks a slur over a line break into a part on each
+// system, the first running to the staff's end, the next from its start.
+TEST(ArcPass, KeepsEachPartOfABrokenSlur) {
+  Document doc;
+  doc.ScoreText = u"(" + Repeat(u"4S4L4T4d/", 7) + u"4S4L4T4d)!";
+  doc.Extension.MeasureLayout = true;
+  doc.UpdateLineSlots();
+  const PageLayout laid = LayOut(doc, {});
+  ASSERT_EQ(laid.walk.Systems.size(), 2u);
+  ASSERT_EQ(laid.arcs.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const ArcPlace& part = laid.arcs[k];
+    EXPECT_EQ(part.open, 1);
+    EXPECT_EQ(part.close, static_cast<int>(doc.ScoreText.size()) - 1);
+    EXPECT_EQ(part.baseLine, laid.walk.Systems[k].BaseLine);
+    EXPECT_EQ(part.page, laid.walk.Systems[k].Page);
+  }
+  const auto leftEnd = [](const ArcPlace& a) { return a.centreX + a.radius * std::cos(a.above ? a.end : a.start); };
+  const auto rightEnd = [](const ArcPlace& a) { return a.centreX + a.radius * std::cos(a.above ? a.start : a.end); };
+  EXPECT_GT(rightEnd(laid.arcs[0]), page::StaffRight - 300);
+  const std::vector<HeadPlace>& heads = laid.walk.Heads;
+  const auto below = std::find_if(heads.begin(), heads.end(),
+                                  [&](const HeadPlace& h) { return h.Y == laid.walk.Systems[1].BaseLine; });
+  ASSERT_NE(below, heads.end());
+  EXPECT_LT(leftEnd(laid.arcs[1]), below->X);
 }
 
 }  // namespace
