@@ -320,7 +320,7 @@ class Reader {
         ++rowsRead_;  // after the passage's end: its repeat plays it again
       } else if (sign != Sign::None) {
         ++rowsRead_;
-        Repeat(sign, ending);
+        Repeat(sign, ending, text);
       } else if (code != 14 && SectionLabel(TextOf(text))) {
         ++rowsRead_;
         MarkChange();
@@ -337,16 +337,24 @@ class Reader {
       report_.Add("Süresiz boş satırlar (kod " + std::to_string(code) + ") alınmadı", MeasureNumber());
   }
 
-  void Repeat(Sign sign, const std::string& ending) {
+  void Repeat(Sign sign, const std::string& ending, std::string_view text) {
     SourceItem* bar = LastBar();
     switch (sign) {
       case Sign::RepeatStart:
-        if (!inBar_.Positive() && bar && bar->bar == music::BarKind::Single) bar->bar = music::BarKind::RepeatStart;
-        else if (!inBar_.Positive()) PushBar(music::BarKind::RepeatStart);
-        else report_.Add("Ölçü ortasındaki tekrar başı alınmadı", MeasureNumber());
+        if (!inBar_.Positive() && bar && bar->bar == music::BarKind::Single) {
+          bar->bar = music::BarKind::RepeatStart;
+          repeats_.push_back({text[0], static_cast<std::size_t>(bar - score_.items.data())});
+        } else if (!inBar_.Positive()) {
+          PushBar(music::BarKind::RepeatStart);
+          repeats_.push_back({text[0], SIZE_MAX});
+        } else {
+          report_.Add("Ölçü ortasındaki tekrar başı alınmadı", MeasureNumber());
+        }
         return;
       case Sign::RepeatEnd:
+        CloseRepeat(text[0]);
         if (inBar_.Positive()) repeatEnd_ = true;
+        else if (RepeatAfterJump()) return;
         else if (bar && bar->bar == music::BarKind::Single) bar->bar = music::BarKind::RepeatEnd;
         else PushBar(music::BarKind::RepeatEnd);  // the end of an outer repeat too
         return;
@@ -366,6 +374,35 @@ class Reader {
       case Sign::None:
         return;
     }
+  }
+
+  // The repeat a closing sign ends. A "(" opened inside a bracket ("[" …
+  // "(" … "]") that its bracket closes before any ":" is no repeat: its
+  // bar line stays a plain one, and the bracket goes back to its own start.
+  void CloseRepeat(char close) {
+    constexpr std::string_view Opening = "[{<", Closing = "]}>";
+    const std::size_t kind = Closing.find(close);
+    if (kind != std::string_view::npos && repeats_.size() >= 2 && repeats_.back().first == '(' &&
+        repeats_[repeats_.size() - 2].first == Opening[kind] && repeats_.back().second < score_.items.size()) {
+      score_.items[repeats_.back().second].bar = music::BarKind::Single;
+      repeats_.pop_back();
+    }
+    if (!repeats_.empty()) repeats_.pop_back();
+  }
+
+  // A repeat that closes right after a jump back inside it ("{" … "$" "}"):
+  // each time through, the jump plays its passage and comes back to its
+  // coda, and the repeat goes back from there. The bar line before the jump
+  // moves after its marks and ends the repeat.
+  bool RepeatAfterJump() {
+    std::vector<SourceItem>& items = score_.items;
+    if (back_ != items.size() || lastBack_ + 4 != items.size() || lastBack_ == 0) return false;
+    const auto bar = items.begin() + static_cast<std::ptrdiff_t>(lastBack_ - 1);
+    if (bar->kind != SourceItem::Kind::Bar || bar->bar != music::BarKind::Single) return false;
+    bar->bar = music::BarKind::RepeatEnd;
+    std::rotate(bar, bar + 1, items.end());
+    --lastBack_;
+    return true;
   }
 
   // The last item when it is a bar line (past the marks of a passage), the
@@ -640,6 +677,7 @@ class Reader {
   std::array<std::size_t, 3> openedAt_{};  // where the last passage of each kind opened among the items
   std::array<std::size_t, 3> endedAt_{SIZE_MAX, SIZE_MAX, SIZE_MAX};  // and where its end marks left them
   std::size_t lastBack_ = SIZE_MAX;    // its "D.S." among the items
+  std::vector<std::pair<char, std::size_t>> repeats_;  // the repeats open: their sign, their bar line among the items
 };
 
 }  // namespace

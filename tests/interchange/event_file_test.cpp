@@ -99,8 +99,10 @@ std::string Played(const ScoreReading& read) {
 // Legato% 4 or 5: from the start), and goes on after the sign; the last one
 // ends the piece. The brackets are no repeats then, and the signs are read,
 // not reported. A sign right after its passage's end is the repeat the
-// brackets make; a sign of another kind right after a jump follows it when
-// its passage holds the one jumped to and ends with it.
+// brackets make, and a jump inside that repeat is taken each time through;
+// a sign of another kind right after a jump follows it when its passage
+// holds the one jumped to and ends with it. A "(" left open inside a bracket
+// repeat is no repeat.
 TEST(EventFile, JumpsBackToAPassage) {
   const std::string open = Row("9", "", "", "", "<") + Row("9", "", "", "", "{") + Row("9", "", "", "", "[");
   const std::string close = Row("9", "", "", "", "", "]") + Row("9", "", "", "", "", "}") + Row("9", "", "", "", "", ">");
@@ -136,6 +138,16 @@ TEST(EventFile, JumpsBackToAPassage) {
        Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
            Row("9", "", "", "", "", "]") + Row("9", "Do5", "1", "2") + Row("9", "", "", "", "$", "$"),
        "2L/\u00AB2T/[§To Coda\"][§Fine\"]2d[§D.S. al Fine tekrarlarla\"]!", "LTdT"},
+      {"a jump inside a repeat that closes right after it: the jump each time through (\"{\" … \"$\" \"}\" \"+\")",
+       Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "[") + Row("9", "Si4", "1", "2") +
+           Row("9", "", "", "", "", "]") + Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", "$") +
+           Row("9", "", "", "", "", "}") + Row("9", "", "", "", "", "+"),
+       "{2L/\u00AB2T/[§To Coda\"][§Fine\"]2d[§D.S. al Coda tekrarlarla\"][§Coda\"]}", "LTdTLTdT"},
+      {"a \"(\" inside a bracket repeat that the bracket closes: no repeat, the bracket goes back to its start",
+       Row("9", "", "", "", "[") + Row("9", "La4", "1", "2") + repeatedSi + Row("9", "Re5", "1", "2") +
+           Row("9", "", "", "", "(") + Row("9", "Do5", "1", "2") + Row("9", "", "", "", "", "]") +
+           Row("9", "", "", "", "", "$"),
+       "{2L{2T}2r/2d}", "LTTrdLTTrd"},
       {"back to the start (Legato% 4), up to the passage that opens the piece",
        Row("9", "", "", "", "{") + Row("9", "La4", "1", "2") + Row("9", "", "", "", "", "}", "2") +
            Row("9", "Si4", "1", "2") + Row("9", "", "", "", "", "+", "4") + Row("9", "Do5", "1", "2"),
