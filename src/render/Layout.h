@@ -57,6 +57,7 @@ struct AboveStaffSpan {
 };
 
 struct PaintItem;
+struct PageLayout;
 
 // A staff system: its page and base line.
 struct SystemPlace {
@@ -114,6 +115,9 @@ struct WalkState {
   bool TextsMeetSystemAbove = false;  // one of them reaches the ink of the system above its own
   std::size_t TitleFrom = 0;
   std::size_t TitleTo = 0;
+  // The page being laid out, when the walk's calls are kept: where the
+  // walk notes its beamed groups, bar lines and texts.
+  PageLayout* Laid = nullptr;
 
   // Back to the first planned place, for a pass that walks the text again.
   void RewindPlan() {
