@@ -243,15 +243,15 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
   DrawBeams(L, g, line);
   // The outermost beam from the first stem to the last, as drawn.
   BeamPlace placed;
-  const double width = g.BeamSlot[static_cast<std::size_t>(std::clamp<int>(g.BeamLast, 0, 5))];
+  const double span = g.BeamSlot[static_cast<std::size_t>(std::clamp<int>(g.BeamLast, 0, 5))];
   placed.first = start + 1;
   placed.page = L.pen.Page;
   placed.baseLine = L.pen.PenY;
   placed.direction = line.BeamDirection;
   placed.x1 = L.pen.PenX + (line.BeamDirection > 0 ? 120.0f : 0.0f);
-  placed.x2 = static_cast<float>(placed.x1 + g.SlotWidth * width);
+  placed.x2 = static_cast<float>(placed.x1 + g.SlotWidth * span);
   placed.y1 = BeamY(L.pen.PenY, 0, 0, line);
-  placed.y2 = BeamY(L.pen.PenY, width, 0, line);
+  placed.y2 = BeamY(L.pen.PenY, span, 0, line);
 
   StepBackOneSlot(L);  // the first note's advance brings it back
   int k = 0;

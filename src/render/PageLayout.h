@@ -87,8 +87,8 @@ struct BarPlace {
 // name with its frame, a tempo with its note), where it finally stands.
 struct TextPlace {
   enum class Kind : uint8_t {
-    BracketText, Section, Jump, Usul, Tempo,          // above the staff; Usul, Tempo also in the title block
-    Title, Form, Makam, Composer, Lyricist,           // the title block
+    BracketText, Section, Jump, Usul, Tempo,  // above the staff; Usul and Tempo also in the title block
+    Title, Form, Makam, Composer, Lyricist,   // the title block
     Syllable, PageNumber, BarNumber,
   };
   Kind kind = Kind::BracketText;

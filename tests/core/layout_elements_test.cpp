@@ -12,6 +12,7 @@
 
 #include "render/PageGeometry.h"
 #include "score/Alphabets.h"
+#include "support/TestPage.h"
 #include "walk/LayOut.h"
 
 namespace ulvo::testing {
@@ -28,12 +29,6 @@ Document Score(std::u16string text, bool measured, TimeSignature time = {4, 4}) 
   doc.Extension.PageLimit = false;
   doc.UpdateLineSlots();
   return doc;
-}
-
-std::u16string Repeat(std::u16string_view piece, int n) {
-  std::u16string out;
-  for (int k = 0; k < n; ++k) out += piece;
-  return out;
 }
 
 // Bars of piece, the last one ended by the final bar line.
