@@ -7,6 +7,7 @@
 #include "render/Ilerle.h"
 #include "render/Notes.h"
 #include "render/PageGeometry.h"
+#include "render/PageLayout.h"
 #include "render/SmallSymbols.h"
 #include "render/WalkRules.h"
 
@@ -240,6 +241,17 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
   L.walk.SetStem(start, static_cast<int16_t>((g.BeamLast + 1) * line.BeamDirection));
   if (!L.walk.Plan.Active) line.DrawSlope = LimitBeamSlope(g, line);
   DrawBeams(L, g, line);
+  // The outermost beam from the first stem to the last, as drawn.
+  BeamPlace placed;
+  const double span = g.BeamSlot[static_cast<std::size_t>(std::clamp<int>(g.BeamLast, 0, 5))];
+  placed.first = start + 1;
+  placed.page = L.pen.Page;
+  placed.baseLine = L.pen.PenY;
+  placed.direction = line.BeamDirection;
+  placed.x1 = L.pen.PenX + (line.BeamDirection > 0 ? 120.0f : 0.0f);
+  placed.x2 = static_cast<float>(placed.x1 + g.SlotWidth * span);
+  placed.y1 = BeamY(L.pen.PenY, 0, 0, line);
+  placed.y2 = BeamY(L.pen.PenY, span, 0, line);
 
   StepBackOneSlot(L);  // the first note's advance brings it back
   int k = 0;
@@ -263,6 +275,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
         // The stem runs from the head to the outermost beam.
         const float beamEnd = BeamY(L.pen.PenY, g.BeamSlot[static_cast<std::size_t>(k)], 0, line);
         t.Line(sx, y, sx, beamEnd);
+        placed.last = i;
         ++k;
       }
     } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
@@ -285,6 +298,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
     }
     if (i != last) PlaceCaretIfAt(L, i);
   }
+  if (L.walk.Laid != nullptr) L.walk.Laid->beams.push_back(placed);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ float TwipsPerUnit(float fontSize) { return fontSize * 20.0f / static_cast<float
 char16_t GlyphAt(std::u16string_view text, std::size_t k, std::size_t& count) {
   const std::u16string_view rest = text.substr(k);
   for (std::size_t l = 0; l < data::LigatureCount; ++l) {
+    if (data::Ligatures[l].parts[0] != text[k]) continue;  // most characters begin none
     const std::u16string_view parts = data::Ligatures[l].parts;
     if (rest.starts_with(parts)) {
       count = parts.size();
@@ -31,6 +32,10 @@ char16_t GlyphAt(std::u16string_view text, std::size_t k, std::size_t& count) {
 int AdvanceUnits(char16_t c) {
   const data::Advance* first = data::Advances;
   const data::Advance* last = first + data::AdvanceCount;
+  // The table runs without a gap from its first character through ASCII:
+  // there a character's place is its distance from the first.
+  const auto at = static_cast<std::size_t>(c - first->c);
+  if (c >= first->c && at < data::AdvanceCount && first[at].c == c) return first[at].units;
   const data::Advance* it = std::lower_bound(first, last, c, [](const data::Advance& a, char16_t k) { return a.c < k; });
   return it != last && it->c == c ? it->units : data::MissingAdvanceUnits;
 }

@@ -57,6 +57,7 @@ struct AboveStaffSpan {
 };
 
 struct PaintItem;
+struct PageLayout;
 
 // A "(" or a ")" or "3" the walk met, for the arcs drawn after it, and how
 // many slots of the text came before it.
@@ -136,6 +137,9 @@ struct WalkState {
   bool TextsMeetSystemAbove = false;  // one of them reaches the ink of the system above its own
   std::size_t TitleFrom = 0;
   std::size_t TitleTo = 0;
+  // The page being laid out, when the walk's calls are kept: where the
+  // walk notes its beamed groups, bar lines and texts.
+  PageLayout* Laid = nullptr;
 
   // Back to the first planned place, for a pass that walks the text again.
   void RewindPlan() {

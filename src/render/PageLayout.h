@@ -76,6 +76,43 @@ struct ArcPlace {
   bool tuplet = false;
 };
 
+// A beamed group as drawn: the pitch letters of its first and last note,
+// its system, its stems' way and its outermost beam from the first stem to
+// the last, in twips on its page.
+struct BeamPlace {
+  int first = 0, last = 0;
+  int page = 1;
+  float baseLine = 0;
+  int16_t direction = 1;  // +1 stems up, beams above; -1 stems down
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A bar line as drawn: its symbol at text position `at`, its slot's pen x
+// (a single bar's line stands at x + 60, two lines at x and x + 60), its
+// system.
+struct BarPlace {
+  int at = 0;
+  char16_t symbol = 0;
+  float x = 0;
+  int page = 1;
+  float baseLine = 0;
+};
+
+// A text the layout sets and the box of its ink on its page (a section's
+// name with its frame, a tempo with its note), where it finally stands.
+struct TextPlace {
+  enum class Kind : uint8_t {
+    BracketText, Section, Jump, Usul, Tempo,  // above the staff; Usul and Tempo also in the title block
+    Title, Form, Makam, Composer, Lyricist,   // the title block
+    Syllable, PageNumber, BarNumber,
+  };
+  Kind kind = Kind::BracketText;
+  int at = 0;  // the text position it belongs to ("[", a syllable's pitch letter); 0: none
+  int page = 1;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  uint32_t from = 0, to = 0;  // its calls: items[from, to)
+};
+
 struct PageLayout {
   std::vector<PaintItem> items;
   std::vector<std::u16string> texts;
@@ -89,10 +126,14 @@ struct PageLayout {
   char16_t duration = u'4';    // the duration in force at the end: the next typed note's
   int pages = 1;               // the pages the score takes
   std::vector<SystemInk> systems;  // in the order they were begun
-
-  bool PageFull() const { return walk.PageFull; }
+  // In the order they were drawn: every beamed group, bar line, text and arc.
+  std::vector<BeamPlace> beams;
+  std::vector<BarPlace> bars;
+  std::vector<TextPlace> textBoxes;
 
   std::vector<ArcPlace> arcs;  // every arc drawn, in the order drawn
+
+  bool PageFull() const { return walk.PageFull; }
 };
 
 // Draws the page onto target, each call with the attributes it was laid out

@@ -20,6 +20,7 @@
 #include "walk/NoteSyllables.h"
 #include "walk/PageNumbers.h"
 #include "walk/SystemSpacing.h"
+#include "walk/TextPlaces.h"
 #include "walk/TitleBlock.h"
 
 namespace ulvo {
@@ -57,7 +58,10 @@ void CloseBracketText(Layout& L, int i) {
     t.FontSize = page::BracketFontSize;
     t.CurrentX = x;
     t.CurrentY = y;
-    t.Print(text);
+    {
+      const TextCalls placed(L.walk, TextPlace::Kind::BracketText, start.Index);
+      t.Print(text);
+    }
     if (!L.IsPrinter()) {
       t.CurrentX = x + t.TextWidth(text);
       t.CurrentY = y;
@@ -170,6 +174,7 @@ int WalkCharacter(Layout& L, int i) {
     }
   } else if (const int16_t k = PositionIn(c, BarSymbols)) {
     DrawBarLine(L, k);
+    if (L.walk.Laid != nullptr) L.walk.Laid->bars.push_back({i, c, L.pen.PenX, L.pen.Page, L.pen.PenY});
   } else if (c == BlankSlot) {
     Ilerle(L);
   } else if (const int16_t a = PositionIn(c, AccidentalSymbols)) {
@@ -209,6 +214,7 @@ void DrawLineBarNumbers(Layout& L) {
     const SystemPlace& system = L.walk.Systems[k];
     L.pen = {page::SystemStartX, system.BaseLine, system.Page};
     L.target().SetPage(system.Page);
+    const TextCalls placed(L.walk, TextPlace::Kind::BarNumber);
     DrawLineBarNumber(L, bars[k]);
   }
   L.pen = pen;
@@ -226,6 +232,7 @@ void PrintUnclosedBracketText(Layout& L) {
   t.SetPage(L.pen.Page);
   {
     const AboveStaffCalls above(L.walk, L.walk.BracketStart.Index, L.pen.Page, L.pen.PenY, true);
+    const TextCalls placed(L.walk, TextPlace::Kind::BracketText, L.walk.BracketStart.Index);
     t.Print(BracketText(L, L.doc.Length() + 1));
   }
   L.pen = pen;
@@ -315,13 +322,22 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   L.walk.Duration = doc.CurrentDuration;
   L.walk.Plan = plan;
   L.walk.Recorded = &page.items;
-  // About three calls a character: one allocation for nearly every page.
-  if (!inkOnly) page.items.reserve(static_cast<std::size_t>(doc.Length()) * 3 + 256);
+  if (!inkOnly) {
+    // About three calls a character: one allocation for nearly every page;
+    // a beamed group or a bar line takes two characters at least.
+    const auto length = static_cast<std::size_t>(doc.Length());
+    page.items.reserve(length * 3 + 256);
+    page.beams.reserve(length / 4 + 1);
+    page.bars.reserve(length / 2 + 1);
+    L.walk.Laid = &page;
+  }
   WalkScore(L, recorder, page, sung, ink);
+  BoxTexts(page);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
   L.walk.Recorded = nullptr;  // the calls move with the page
+  L.walk.Laid = nullptr;
   page.walk = std::move(L.walk);
   return page;
 }

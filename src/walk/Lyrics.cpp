@@ -5,6 +5,7 @@
 
 #include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
+#include "walk/TextPlaces.h"
 
 namespace ulvo {
 
@@ -131,7 +132,10 @@ class RowDrawer {
     Close(&head, x);
     const float top = RowTop(head);
     On(head.Page, head.Y);
-    Print(x, top, slot.text);
+    {
+      const TextCalls placed(L_.walk, TextPlace::Kind::Syllable, head.Index);
+      Print(x, top, slot.text);
+    }
     before_ = {true, head.Page, head.Y, top, x + width,
                slot.syllabic == music::Syllabic::Begin || slot.syllabic == music::Syllabic::Middle, 0};
   }

@@ -10,6 +10,7 @@
 #include "score/Alphabets.h"
 #include "walk/AboveStaff.h"
 #include "walk/TempoMark.h"
+#include "walk/TextPlaces.h"
 
 namespace ulvo {
 
@@ -67,8 +68,14 @@ void MeterWords(Layout& L, const music::ScoreMark& mark, float left, int group) 
   const float top = L.pen.PenY - TextTop;
   const float x = PlaceAbove(L, left, nameWidth + between + tempoWidth);
   const AboveStaffCalls above(L.walk, group, L.pen.Page, L.pen.PenY);
-  if (!name.empty()) PrintAt(t, x, top, WordsFontSize, name);
-  if (mark.tempo > 0) DrawTempoMark(L, x + nameWidth + between, top, mark.time.BeatUnit, mark.tempo, WordsFontSize);
+  if (!name.empty()) {
+    const TextCalls placed(L.walk, TextPlace::Kind::Usul, group);
+    PrintAt(t, x, top, WordsFontSize, name);
+  }
+  if (mark.tempo > 0) {
+    const TextCalls placed(L.walk, TextPlace::Kind::Tempo, group);
+    DrawTempoMark(L, x + nameWidth + between, top, mark.time.BeatUnit, mark.tempo, WordsFontSize);
+  }
 }
 
 // The numbers in a slot of their own, as the opening time signature stands;
@@ -93,6 +100,7 @@ void DrawSection(Layout& L, std::u16string_view name, float x, int group) {
   const float width = font::TextWidth(name, SectionFontSize);
   const float left = PlaceAbove(L, x, width + 2 * BoxPadding);
   const AboveStaffCalls above(L.walk, group, L.pen.Page, L.pen.PenY);
+  const TextCalls placed(L.walk, TextPlace::Kind::Section, group);
   const float top = L.pen.PenY - TextTop;
   PrintAt(t, left + BoxPadding, top, SectionFontSize, name);
   const float height = font::Ascent(SectionFontSize) + font::Descent(SectionFontSize);
@@ -142,6 +150,7 @@ void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start
     case music::MarkKind::Jump: {
       const std::u16string_view words = Trimmed(mark.text);
       const AboveStaffCalls above(L.walk, start.Index, L.pen.Page, L.pen.PenY);
+      const TextCalls placed(L.walk, TextPlace::Kind::Jump, start.Index);
       PrintAt(t, PlaceAbove(L, x, font::TextWidth(words, WordsFontSize)), L.pen.PenY - TextTop, WordsFontSize, words);
       break;
     }

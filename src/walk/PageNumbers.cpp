@@ -3,6 +3,7 @@
 #include "render/FontMetrics.h"
 #include "render/KeptAttributes.h"
 #include "render/PageGeometry.h"
+#include "walk/TextPlaces.h"
 
 namespace ulvo {
 
@@ -21,6 +22,7 @@ void DrawPageNumbers(Layout& L, int pages) {
     const std::u16string number = NumberText(p).substr(1);
     const float width = font::TextWidth(number, NumberFontSize);
     t.SetPage(p);
+    const TextCalls placed(L.walk, TextPlace::Kind::PageNumber);
     PrintAt(t, p % 2 == 1 ? page::StaffRight - width : page::StaffLeft, NumberTop, NumberFontSize, number);
   }
   t.SetPage(L.pen.Page);

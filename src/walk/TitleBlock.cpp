@@ -3,6 +3,7 @@
 #include "render/FontMetrics.h"
 #include "render/PageGeometry.h"
 #include "walk/TempoMark.h"
+#include "walk/TextPlaces.h"
 
 namespace ulvo {
 
@@ -29,34 +30,42 @@ void DrawTitleBlock(Layout& L) {
   const bool wasTransparent = t.FontTransparent;
   t.FontTransparent = true;
   t.ForeColor = Black;
+  const auto print = [&](TextPlace::Kind kind, float x, float y, float size, std::u16string_view text) {
+    const TextCalls placed(L.walk, kind);
+    PrintAt(t, x, y, size, text);
+  };
   const float centre = (page::StaffLeft + page::StaffRight) / 2;
   if (!e.Title.empty()) {
-    PrintAt(t, centre - font::TextWidth(e.Title, TitleFontSize) / 2, TitleTop, TitleFontSize, e.Title);
+    print(TextPlace::Kind::Title, centre - font::TextWidth(e.Title, TitleFontSize) / 2, TitleTop, TitleFontSize,
+          e.Title);
   }
   if (!e.Form.empty())
-    PrintAt(t, centre - font::TextWidth(e.Form, DetailFontSize) / 2, FirstDetailTop, DetailFontSize, e.Form);
+    print(TextPlace::Kind::Form, centre - font::TextWidth(e.Form, DetailFontSize) / 2, FirstDetailTop,
+          DetailFontSize, e.Form);
   float top = FirstDetailTop;
   for (const std::u16string* line : {&e.Makam, &e.Usul}) {
     if (line->empty()) continue;
-    PrintAt(t, page::StaffLeft, top, DetailFontSize, *line);
+    print(line == &e.Makam ? TextPlace::Kind::Makam : TextPlace::Kind::Usul, page::StaffLeft, top, DetailFontSize,
+          *line);
     top += DetailLineHeight;
   }
   // The tempo goes with the usul, after it on its line; alone on the next
   // line of the column otherwise.
   if (tempo) {
+    const TextCalls placed(L.walk, TextPlace::Kind::Tempo);
     const int unit = L.doc.TimeSignature.BeatUnit;
     if (e.Usul.empty()) DrawTempoMark(L, page::StaffLeft, top, unit, e.Tempo, DetailFontSize);
     else DrawTempoMark(L, page::StaffLeft + font::TextWidth(e.Usul, DetailFontSize) + TempoGap, top - DetailLineHeight,
                        unit, e.Tempo, DetailFontSize);
   }
   if (!e.Composer.empty())
-    PrintAt(t, page::StaffRight - font::TextWidth(e.Composer, DetailFontSize), FirstDetailTop, DetailFontSize,
-            e.Composer);
+    print(TextPlace::Kind::Composer, page::StaffRight - font::TextWidth(e.Composer, DetailFontSize), FirstDetailTop,
+          DetailFontSize, e.Composer);
   // Who wrote the words, under the composer, named as a songbook names them.
   if (!e.Lyricist.empty()) {
     const std::u16string words = u"Güfte: " + e.Lyricist;
-    PrintAt(t, page::StaffRight - font::TextWidth(words, DetailFontSize),
-            e.Composer.empty() ? FirstDetailTop : FirstDetailTop + DetailLineHeight, DetailFontSize, words);
+    print(TextPlace::Kind::Lyricist, page::StaffRight - font::TextWidth(words, DetailFontSize),
+          e.Composer.empty() ? FirstDetailTop : FirstDetailTop + DetailLineHeight, DetailFontSize, words);
   }
   t.FontTransparent = wasTransparent;
 }
