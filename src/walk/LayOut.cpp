@@ -332,7 +332,6 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
     L.walk.Laid = &page;
   }
   WalkScore(L, recorder, page, sung, ink);
-  BoxTexts(page);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
@@ -379,13 +378,17 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
     }
   }
   if (route != nullptr) *route = {std::move(plan), std::move(given), spaced, reached};
+  // Only the layout returned has its texts boxed, not the rounds before it.
+  BoxTexts(laid);
   return laid;
 }
 
 PageLayout LayOutAlong(const Document& doc, const LayoutOptions& options, const LayoutRoute& route) {
   const NoteSyllables sung = route.spaced ? SyllablesOfNotes(doc) : NoteSyllables{};
   std::vector<SystemInk> ink;
-  return Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink);
+  PageLayout laid = Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink);
+  BoxTexts(laid);
+  return laid;
 }
 
 PageLayout LayOutOnGrowingPages(const Document& doc, const LayoutOptions& options, LayoutRoute* route) {
