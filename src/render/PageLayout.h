@@ -6,6 +6,7 @@
 // asked to follow the caret). LayOut fills it without a target or a
 // platform; Paint reads it and draws.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ struct PaintAttributes {
   int16_t drawMode = DrawModeCopy;
   bool fontTransparent = false;
 
-  static PaintAttributes Of(const DrawTarget& t);
+  static PaintAttributes Of(const DrawTarget& t) {
+    return {t.ForeColor, t.FillColor, t.FontSize, t.CurrentX, t.CurrentY,
+            t.FillStyle, t.DrawWidth, t.DrawMode,  t.FontTransparent};
+  }
   void ApplyTo(DrawTarget& t) const;
 };
 
@@ -36,7 +40,10 @@ struct PaintItem {
   enum class Kind : uint8_t { Clear, SetPage, Line, Box, Circle, Arc, Text, Beep, Message, FollowCaret };
   Kind kind = Kind::Clear;
   bool hasColour = false;  // the call gives its own colour (else ForeColor)
-  int16_t system = -1;     // ink of PageLayout::systems[system]; -1: no system's ink
+  // Drawing: Unnoted while its ink is not noted yet (NoteInk), then the
+  // index of its system in PageLayout::systems; -1: no system's ink.
+  int16_t system = -1;
+  static constexpr int16_t Unnoted = -2;
   Colour colour = Black;
   PaintAttributes attributes;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners; circle and arc centre in x1, y1
@@ -46,19 +53,20 @@ struct PaintItem {
   int text = -1;     // Text: index into PageLayout::texts; Message: into messages
   int measured = -1; // Text: set right of CurrentX by the target's width of this text
   float caretY = 0;  // FollowCaret: the caret's y from the top of the first page
+  float baseLine = 0;  // drawing on a system: the base line of the system it is drawn on
 
   std::optional<Colour> CallColour() const { return hasColour ? std::optional<Colour>(colour) : std::nullopt; }
   bool Draws() const { return kind >= Kind::Line && kind <= Kind::Text; }
 };
 
-// One staff system and the extent of all ink drawn on it (screen-only red
+// One staff system and the extent of the ink drawn on it (screen-only red
 // marks and the caret are no ink): the highest and lowest y any of it
-// reaches, on the system's page.
+// reaches, on the system's page. Nothing noted yet: top above bottom.
 struct SystemInk {
   int page = 1;
   float baseLine = 0;
-  float inkTop = 0;
-  float inkBottom = 0;
+  float inkTop = std::numeric_limits<float>::max();
+  float inkBottom = std::numeric_limits<float>::lowest();
 };
 
 // A slur's or triplet's arc as drawn: its group's "(" and ")" or "3" in the
@@ -125,7 +133,11 @@ struct PageLayout {
   std::optional<Caret> caret;  // where the caret stands; none when the cursor is off the text
   char16_t duration = u'4';    // the duration in force at the end: the next typed note's
   int pages = 1;               // the pages the score takes
-  std::vector<SystemInk> systems;  // in the order they were begun
+  // Every system with ink, in the order begun. Their extents hold the ink of
+  // items[0, inkNoted): a layout notes it only where it needs it (lyrics,
+  // texts above the staff); InkOfSystems gives all of it.
+  std::vector<SystemInk> systems;
+  std::size_t inkNoted = 0;
   // In the order they were drawn: every beamed group, bar line, text and arc.
   std::vector<BeamPlace> beams;
   std::vector<BarPlace> bars;
@@ -154,6 +166,16 @@ struct InkAcross {
 InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& texts);
 // Whether the item is ink: drawn, and neither a screen-only red mark, the
 // caret nor a white box.
-bool IsInk(const PaintItem& item);
+inline bool IsInk(const PaintItem& item) {
+  if (!item.Draws() || item.attributes.drawMode == DrawModeNotXor) return false;
+  const Colour colour = item.kind == PaintItem::Kind::Text || !item.hasColour ? item.attributes.foreColor : item.colour;
+  return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
+}
+
+// Notes the ink of the items laid out since it was last noted in their
+// systems' extents.
+void NoteInk(PageLayout& page);
+// Every system with the extent of all its ink.
+std::vector<SystemInk> InkOfSystems(const PageLayout& page);
 
 }  // namespace ulvo

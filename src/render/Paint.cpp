@@ -2,11 +2,6 @@
 
 namespace ulvo {
 
-PaintAttributes PaintAttributes::Of(const DrawTarget& t) {
-  return {t.ForeColor, t.FillColor, t.FontSize, t.CurrentX, t.CurrentY,
-          t.FillStyle, t.DrawWidth, t.DrawMode,  t.FontTransparent};
-}
-
 void PaintAttributes::ApplyTo(DrawTarget& t) const {
   t.ForeColor = foreColor;
   t.FillColor = fillColor;

@@ -72,27 +72,52 @@ InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& tex
   }
 }
 
-bool IsInk(const PaintItem& item) {
-  if (!item.Draws() || item.attributes.drawMode == DrawModeNotXor) return false;
-  const Colour colour = item.kind == PaintItem::Kind::Text || !item.hasColour ? item.attributes.foreColor : item.colour;
-  return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
+
+namespace {
+
+// The index in systems of the system an item's ink goes on, the system
+// added when it is the first ink on it; -1: no ink of a system.
+int16_t InkSystem(std::vector<SystemInk>& systems, const PaintItem& item) {
+  if (item.system != PaintItem::Unnoted || !IsInk(item)) return -1;
+  const auto on = [&](const SystemInk& s) { return s.page == item.page && s.baseLine == item.baseLine; };
+  // Most ink goes on the system begun last.
+  auto of = !systems.empty() && on(systems.back()) ? systems.end() - 1
+                                                  : std::find_if(systems.begin(), systems.end(), on);
+  if (of == systems.end()) of = systems.insert(of, SystemInk{item.page, item.baseLine});
+  return static_cast<int16_t>(of - systems.begin());
 }
 
-void PaintRecorder::AddInk(PaintItem& item) {
-  if (pen_ == nullptr || !IsInk(item)) return;
+void Widen(SystemInk& system, const PaintItem& item) {
   const InkExtent e = ExtentOf(item);
-  const auto onPen = [&](const SystemInk& s) { return s.page == current_ && s.baseLine == pen_->PenY; };
-  // Most ink goes on the system begun last.
-  const auto of = !page_.systems.empty() && onPen(page_.systems.back())
-                      ? page_.systems.end() - 1
-                      : std::find_if(page_.systems.begin(), page_.systems.end(), onPen);
-  item.system = static_cast<int16_t>(of - page_.systems.begin());
-  if (of == page_.systems.end()) {
-    page_.systems.push_back({current_, pen_->PenY, e.top, e.bottom});
-    return;
+  system.inkTop = std::min(system.inkTop, e.top);
+  system.inkBottom = std::max(system.inkBottom, e.bottom);
+}
+
+}  // namespace
+
+void NoteInk(PageLayout& page) {
+  for (std::size_t i = page.inkNoted; i < page.items.size(); ++i) {
+    PaintItem& item = page.items[i];
+    item.system = InkSystem(page.systems, item);
+    if (item.system >= 0) Widen(page.systems[static_cast<std::size_t>(item.system)], item);
   }
-  of->inkTop = std::min(of->inkTop, e.top);
-  of->inkBottom = std::max(of->inkBottom, e.bottom);
+  page.inkNoted = page.items.size();
+}
+
+std::vector<SystemInk> InkOfSystems(const PageLayout& page) {
+  std::vector<SystemInk> systems = page.systems;
+  for (std::size_t i = page.inkNoted; i < page.items.size(); ++i) {
+    const int16_t system = InkSystem(systems, page.items[i]);
+    if (system >= 0) Widen(systems[static_cast<std::size_t>(system)], page.items[i]);
+  }
+  return systems;
+}
+
+// A layout that keeps only the ink of its systems notes each call's at once.
+void PaintRecorder::NoteInkOnlyKept(PaintItem& item) {
+  if (!inkOnly_) return;
+  const int16_t system = InkSystem(page_.systems, item);
+  if (system >= 0) Widen(page_.systems[static_cast<std::size_t>(system)], item);
 }
 
 PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
@@ -102,6 +127,10 @@ PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> co
   item.colour = colour.value_or(Black);
   item.attributes = PaintAttributes::Of(*this);
   item.page = current_;
+  if (pen_ != nullptr) {
+    item.system = PaintItem::Unnoted;
+    item.baseLine = pen_->PenY;
+  }
   return item;
 }
 
@@ -111,7 +140,7 @@ void PaintRecorder::Line(float x1, float y1, float x2, float y2, std::optional<C
   item.y1 = y1;
   item.x2 = x2;
   item.y2 = y2;
-  AddInk(item);
+  NoteInkOnlyKept(item);
 }
 
 void PaintRecorder::Circle(float x, float y, float radius, std::optional<Colour> colour) {
@@ -119,7 +148,7 @@ void PaintRecorder::Circle(float x, float y, float radius, std::optional<Colour>
   item.x1 = x;
   item.y1 = y;
   item.radius = radius;
-  AddInk(item);
+  NoteInkOnlyKept(item);
 }
 
 void PaintRecorder::Arc(float x, float y, float radius, std::optional<Colour> colour, double start, double end,
@@ -131,7 +160,7 @@ void PaintRecorder::Arc(float x, float y, float radius, std::optional<Colour> co
   item.start = start;
   item.end = end;
   item.aspect = aspect;
-  AddInk(item);
+  NoteInkOnlyKept(item);
 }
 
 void PaintRecorder::Print(std::u16string_view text) {
@@ -143,7 +172,7 @@ void PaintRecorder::Print(std::u16string_view text) {
     page_.texts.emplace_back(text);
   }
   item.measured = std::exchange(measured_, -1);
-  AddInk(item);
+  NoteInkOnlyKept(item);
 }
 
 float PaintRecorder::TextWidth(std::u16string_view text) {

@@ -11,7 +11,7 @@ class PaintRecorder : public DrawTarget {
  public:
   explicit PaintRecorder(PageLayout& page) : page_(page) {}
   // What is drawn from now on belongs to the system the pen stands on: its
-  // ink extends that system's in PageLayout::systems.
+  // ink extends that system's in PageLayout::systems once noted (NoteInk).
   void Follow(const Pen& pen) { pen_ = &pen; }
   // What is drawn from now on belongs to no system (the page numbers).
   void FollowNone() { pen_ = nullptr; }
@@ -33,7 +33,7 @@ class PaintRecorder : public DrawTarget {
 
  private:
   PaintItem& NewItem(PaintItem::Kind kind, std::optional<Colour> colour = {});
-  void AddInk(PaintItem& item);
+  void NoteInkOnlyKept(PaintItem& item);
   PageLayout& page_;
   const Pen* pen_ = nullptr;
   int current_ = 1;

@@ -243,8 +243,10 @@ void PrintUnclosedBracketText(Layout& L) {
 // The whole walk: the first system with clef, key and time signature, every
 // token of the text at the pen, the caret at the cursor, the page numbers,
 // the arc pass, then the lyrics (sung, when given) under each system's ink.
+// ink: the ink of the systems without the lyrics, when it is measured: for
+// the lyrics, texts above the staff, or where inkWanted.
 void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteSyllables* sung,
-               std::vector<SystemInk>& ink) {
+               std::vector<SystemInk>& ink, bool inkWanted) {
   L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   L.walk.Heads.clear();
@@ -283,22 +285,29 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
   recorder.Follow(L.pen);
   ArcPass(L, page.arcs);
   if (L.walk.InBracketText()) PrintUnclosedBracketText(L);
+  // The ink is measured where something is placed by it: the lyrics under
+  // it, texts above the staff over it, systems spaced by it.
+  const bool measured = inkWanted || sung != nullptr || !L.walk.AboveStaff.empty();
+  if (measured) NoteInk(page);
   L.walk.TextsMeetSystemAbove = LiftAboveStaffTexts(page, L.walk);
-  ink = page.systems;
+  ink.clear();
+  if (measured) ink = page.systems;
   if (sung != nullptr) DrawLyrics(L, *sung, ink);
   L.walk.BracketState = 0;
   L.walk.GroupStartIndex = 0;
   DrawClef(L);
+  if (measured) NoteInk(page);
 }
 
 // The layout with the systems where given (none: at the fixed pitch) and
-// the lyrics when sung is given; ink: the ink of its systems without them.
+// the lyrics when sung is given; ink: the ink of its systems without them,
+// when measured (inkWanted, lyrics, texts above the staff).
 // storage: the items of a layout done with, whose memory the walk reuses.
 // inkOnly: the layout is only measured (its systems' ink and places), its
 // calls are not kept.
 PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotPlan& plan,
                   std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink,
-                  std::vector<PaintItem> storage = {}, bool inkOnly = false) {
+                  bool inkWanted, std::vector<PaintItem> storage = {}, bool inkOnly = false) {
   PageLayout page;
   storage.clear();
   page.items = std::move(storage);
@@ -331,7 +340,7 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
     page.bars.reserve(length / 2 + 1);
     L.walk.Laid = &page;
   }
-  WalkScore(L, recorder, page, sung, ink);
+  WalkScore(L, recorder, page, sung, ink, inkWanted || inkOnly);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
@@ -352,7 +361,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
   // A score with lyrics in the slot layout is first only measured: its
   // texts above the staff never move, so the ink of its systems is all the
   // next layout asks of this one.
-  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink, {}, !sung.empty() && !plan.Active);
+  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink, !sung.empty(), {}, !sung.empty() && !plan.Active);
   std::vector<SystemPlace> given;
   bool spaced = false;
   int reached = laid.pages;
@@ -373,7 +382,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
       if (!systems.empty()) reached = std::max(reached, systems.back().Page);
       if (route != nullptr) given = systems;
       spaced = true;
-      laid = Walked(doc, options, plan, std::move(systems), lyrics, ink, std::move(laid.items));
+      laid = Walked(doc, options, plan, std::move(systems), lyrics, ink, true, std::move(laid.items));
       reached = std::max(reached, laid.pages);
     }
   }
@@ -386,7 +395,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
 PageLayout LayOutAlong(const Document& doc, const LayoutOptions& options, const LayoutRoute& route) {
   const NoteSyllables sung = route.spaced ? SyllablesOfNotes(doc) : NoteSyllables{};
   std::vector<SystemInk> ink;
-  PageLayout laid = Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink);
+  PageLayout laid = Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink, false);
   BoxTexts(laid);
   return laid;
 }

@@ -78,17 +78,17 @@ TEST(PageLayout, SystemsAndTheExtentOfTheirInk) {
   // 45 quarters: two systems. A high note with ledger lines raises the ink
   // of the second system only; the screen's red marks are no ink.
   const std::u16string plain = Repeat(u"4S", 45);
-  const PageLayout low = LayOut(DocumentOf(plain), {});
-  const PageLayout high = LayOut(DocumentOf(plain + u"4x\\"), {});
-  ASSERT_EQ(low.systems.size(), 2u);
-  EXPECT_EQ(low.systems[1].baseLine, page::FirstSystemY + page::SystemPitch);
-  ASSERT_EQ(high.systems.size(), 2u);
-  EXPECT_EQ(high.systems[0].inkTop, low.systems[0].inkTop);
-  const float headTop = high.systems[1].baseLine - 60 * 23 - 60;  // the head at position 23
-  EXPECT_EQ(high.systems[1].inkTop, std::min(low.systems[1].inkTop, headTop));
-  EXPECT_EQ(high.systems[1].inkBottom, low.systems[1].inkBottom);
+  const std::vector<SystemInk> low = InkOfSystems(LayOut(DocumentOf(plain), {}));
+  const std::vector<SystemInk> high = InkOfSystems(LayOut(DocumentOf(plain + u"4x\\"), {}));
+  ASSERT_EQ(low.size(), 2u);
+  EXPECT_EQ(low[1].baseLine, page::FirstSystemY + page::SystemPitch);
+  ASSERT_EQ(high.size(), 2u);
+  EXPECT_EQ(high[0].inkTop, low[0].inkTop);
+  const float headTop = high[1].baseLine - 60 * 23 - 60;  // the head at position 23
+  EXPECT_EQ(high[1].inkTop, std::min(low[1].inkTop, headTop));
+  EXPECT_EQ(high[1].inkBottom, low[1].inkBottom);
   // The lowest head reaches down to the base line.
-  EXPECT_EQ(LayOut(DocumentOf(u"4Q"), {}).systems[0].inkBottom, page::FirstSystemY);
+  EXPECT_EQ(InkOfSystems(LayOut(DocumentOf(u"4Q"), {}))[0].inkBottom, page::FirstSystemY);
 }
 
 TEST(PageLayout, PaperHasNoScreenMarksAndSaysThePageIsFull) {
