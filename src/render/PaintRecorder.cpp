@@ -120,7 +120,7 @@ void PaintRecorder::NoteInkOnlyKept(PaintItem& item) {
   if (system >= 0) Widen(page_.systems[static_cast<std::size_t>(system)], item);
 }
 
-PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
+inline PaintItem& PaintRecorder::NewItem(PaintItem::Kind kind, std::optional<Colour> colour) {
   PaintItem& item = inkOnly_ ? (scratch_ = PaintItem{}) : page_.items.emplace_back();
   item.kind = kind;
   item.hasColour = colour.has_value();

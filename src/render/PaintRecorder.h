@@ -32,7 +32,7 @@ class PaintRecorder : public DrawTarget {
   void SetPage(int page) override;
 
  private:
-  PaintItem& NewItem(PaintItem::Kind kind, std::optional<Colour> colour = {});
+  [[gnu::always_inline]] PaintItem& NewItem(PaintItem::Kind kind, std::optional<Colour> colour = {});
   void NoteInkOnlyKept(PaintItem& item);
   PageLayout& page_;
   const Pen* pen_ = nullptr;

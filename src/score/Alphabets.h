@@ -42,12 +42,47 @@ bool IndexIn(char16_t ch, std::u16string_view alphabet, int16_t& position);
 // never found.
 bool IndexIn(std::u16string_view ch, std::u16string_view alphabet, int16_t& position);
 
+namespace alphabet_tables {
+
+// Every code alphabet's positions by character, for a lookup in place of a
+// search: all their characters are below 256.
+struct Positions {
+  int8_t of[256] = {};
+};
+constexpr Positions PositionsOf(std::u16string_view alphabet) {
+  Positions positions;
+  for (std::size_t k = alphabet.size(); k-- > 0;) positions.of[alphabet[k]] = static_cast<int8_t>(k + 1);
+  return positions;
+}
+inline constexpr Positions Pitch = PositionsOf(PitchLetters);
+inline constexpr Positions Duration = PositionsOf(DurationDigits);
+inline constexpr Positions Bar = PositionsOf(BarSymbols);
+inline constexpr Positions Accidental = PositionsOf(AccidentalSymbols);
+inline constexpr Positions Group = PositionsOf(GroupSymbols);
+inline constexpr Positions Sign = PositionsOf(SignSymbols);
+
+// The table of a code alphabet given whole; none for any other string.
+inline const Positions* Of(std::u16string_view alphabet) {
+  const auto is = [&](std::u16string_view code) {
+    return alphabet.data() == code.data() && alphabet.size() == code.size();
+  };
+  if (is(PitchLetters)) return &Pitch;
+  if (is(DurationDigits)) return &Duration;
+  if (is(BarSymbols)) return &Bar;
+  if (is(AccidentalSymbols)) return &Accidental;
+  if (is(GroupSymbols)) return &Group;
+  if (is(SignSymbols)) return &Sign;
+  return nullptr;
+}
+
+}  // namespace alphabet_tables
+
 // Position in the alphabet, or 0 when not in it. Inline: the walk asks it
-// for nearly every character, and with a constant alphabet the search
-// becomes a few comparisons.
+// for nearly every character; a code alphabet is looked up in its table.
 inline int16_t PositionIn(char16_t ch, std::u16string_view alphabet) {
   if (ch == NoChar) return 0;
-#pragma GCC unroll 32
+  if (const alphabet_tables::Positions* table = alphabet_tables::Of(alphabet))
+    return ch < 256 ? table->of[ch] : 0;
   for (std::size_t k = 0; k < alphabet.size(); ++k)
     if (alphabet[k] == ch) return static_cast<int16_t>(k + 1);
   return 0;
