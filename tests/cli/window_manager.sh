@@ -97,10 +97,17 @@ for setup in "1280x1024 1" "1024x768 1" "1920x1080 2"; do
   exec 3>&-
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$work/display")"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  # A loaded machine may take its time to start the window manager.
-  for _ in $(seq 600); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.1; done
+  # A loaded machine may take its time to start the window manager, and a
+  # start can fail: up to three tries of 20 s each, what it said kept.
+  for _ in 1 2 3; do
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 200); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break 2; sleep 0.1; done
+    echo "$label: openbox gave no work area: $(tail -3 "$work/openbox.log")"
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
+  done
+  pids+=("$wm")
 
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$cli" >"$work/app.out" 2>&1 &
