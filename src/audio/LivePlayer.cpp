@@ -178,7 +178,12 @@ void LivePlayer::OnTimer(unsigned int, fluid_event_t* event, fluid_sequencer_t*,
     return;
   }
   for (std::size_t k = step->begin; k < step->end; ++k) self->engine_->Send(self->performance_.messages[k]);
-  if (step->first) self->Tell({PlayerNews::Kind::Started, -1, 0});
+  if (step->first) {
+    // The driver may render its first buffer before Run goes on from
+    // opening it: whoever hears the start finds the player playing.
+    self->state_ = PlayerState::Playing;
+    self->Tell({PlayerNews::Kind::Started, -1, 0});
+  }
   if (step->mark >= 0) {
     const int position = self->performance_.marks[static_cast<std::size_t>(step->mark)].first;
     self->mark_ = step->mark;
