@@ -88,6 +88,14 @@ int16_t InkSystem(std::vector<SystemInk>& systems, const PaintItem& item) {
 }
 
 void Widen(SystemInk& system, const PaintItem& item) {
+  if (item.kind == PaintItem::Kind::Arc) {
+    // An arc whose whole ellipse lies within what the system's ink spans
+    // already (a note head on the staff) cannot widen it: the curve's own
+    // extent, and its trigonometry, are not needed.
+    const double b = EllipseAxes(item.radius, item.aspect).b;
+    if (static_cast<float>(item.y1 - b) >= system.inkTop && static_cast<float>(item.y1 + b) <= system.inkBottom)
+      return;
+  }
   const InkExtent e = ExtentOf(item);
   system.inkTop = std::min(system.inkTop, e.top);
   system.inkBottom = std::max(system.inkBottom, e.bottom);
