@@ -72,7 +72,6 @@ InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& tex
   }
 }
 
-
 namespace {
 
 // The index in systems of the system an item's ink goes on, the system
