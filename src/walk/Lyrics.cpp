@@ -20,6 +20,9 @@ constexpr float HeadRightDX = 120;        // the head's right edge right of the 
 constexpr float HyphenPad = 30;           // free on either side of a hyphen
 constexpr float HyphenEvery = 1200;       // a further hyphen for each this much of a gap
 constexpr float ExtenderPad = 30;         // between a syllable and its extender line
+// A syllable crowded at a system's end may run this far past the staff, into
+// the margin, to stand clear of the one before it.
+constexpr float RowRight = page::StaffRight + 480;
 
 // Where the syllable before on this row stands and what follows it.
 struct Before {
@@ -125,9 +128,9 @@ class RowDrawer {
     float x = head.X + HeadCentreDX - width / 2;
     if (before_.SameSystem(head)) {
       // Clear of the one before (with room for a hyphen within a word), as
-      // far as the staff's end allows.
+      // far as the margin allows.
       const float clear = before_.right + (before_.joins ? hyphen_ + 2 * HyphenPad : gap_);
-      if (x < clear) x = std::max(std::min(clear, page::StaffRight - width), x);
+      if (x < clear) x = std::max(std::min(clear, RowRight - width), x);
     }
     Close(&head, x);
     const float top = RowTop(head);

@@ -160,33 +160,43 @@ std::vector<std::u16string> Syllables(const std::vector<std::u16string>& verses)
 }
 
 TEST(LayoutElements, SyllablesStandUnderTheirNotesAndClearOfEachOther) {
-  const std::vector<std::u16string> verses = {Repeat(u"ka-ra de-niz dal-ga-la-rı ", 6), Repeat(u"ak sa-çı-na ", 12)};
-  const std::u16string tune = Repeat(u"4S8L8T4d4r/8x8w4v2u/", 8);
-  for (const bool measured : {false, true}) {
-    SCOPED_TRACE(measured ? "measure layout" : "slot layout");
-    Document doc = Score(tune, measured);
-    for (std::size_t k = 0; k < verses.size(); ++k) doc.Extension.LyricLine(static_cast<int>(k) + 1) = verses[k];
-    const PageLayout page = LayOut(doc, {});
-    std::vector<const TextPlace*> syllables;
-    for (const TextPlace& text : page.textBoxes)
-      if (text.kind == TextPlace::Kind::Syllable) syllables.push_back(&text);
-    // Each names its own call of the page as laid out last.
-    std::vector<std::u16string> drawn;
-    for (const TextPlace* s : syllables) drawn.push_back(page.texts[static_cast<std::size_t>(page.items[s->from].text)]);
-    EXPECT_EQ(drawn, Syllables(verses));
-    for (std::size_t a = 0; a < syllables.size(); ++a) {
-      const TextPlace& s = *syllables[a];
-      const HeadPlace* head = HeadAt(page, s.at);
-      ASSERT_NE(head, nullptr) << "syllable " << a;
-      // Under the staff of its note's system, centred under the note or
-      // moved right of it.
-      EXPECT_EQ(s.page, head->Page);
-      EXPECT_GE(s.top, head->Y - 240) << "syllable " << a;
-      EXPECT_LT(s.bottom, head->Y + 800) << "syllable " << a;
-      EXPECT_GE((s.left + s.right) / 2, head->X + 60 - 0.5f) << "syllable " << a;
-      for (std::size_t b = a + 1; b < syllables.size(); ++b)
-        EXPECT_FALSE(Meets(s, *syllables[b])) << "syllables " << a << " and " << b << " at x " << s.left << ".."
-                                              << s.right << " y " << s.top;
+  const struct {
+    std::u16string tune;
+    std::vector<std::u16string> verses;
+  } cases[] = {
+      {Repeat(u"4S8L8T4d4r/8x8w4v2u/", 8), {Repeat(u"ka-ra de-niz dal-ga-la-rı ", 6), Repeat(u"ak sa-çı-na ", 12)}},
+      // Eighths at the first system's end: its last syllables, crowded, run
+      // past the staff's end rather than onto each other.
+      {Repeat(u"4r8m8f4s8f8m/", 7) + u"4r8m8f4s8f8r8m8d8T/4L!", {Repeat(u"a-şar bu-ra-da ", 9) + u"sen yü-re-ğim-de bir iz"}},
+  };
+  for (const auto& [tune, verses] : cases) {
+    for (const bool measured : {false, true}) {
+      SCOPED_TRACE(measured ? "measure layout" : "slot layout");
+      Document doc = Score(tune, measured);
+      for (std::size_t k = 0; k < verses.size(); ++k) doc.Extension.LyricLine(static_cast<int>(k) + 1) = verses[k];
+      const PageLayout page = LayOut(doc, {});
+      std::vector<const TextPlace*> syllables;
+      for (const TextPlace& text : page.textBoxes)
+        if (text.kind == TextPlace::Kind::Syllable) syllables.push_back(&text);
+      // Each names its own call of the page as laid out last.
+      std::vector<std::u16string> drawn;
+      for (const TextPlace* s : syllables)
+        drawn.push_back(page.texts[static_cast<std::size_t>(page.items[s->from].text)]);
+      EXPECT_EQ(drawn, Syllables(verses));
+      for (std::size_t a = 0; a < syllables.size(); ++a) {
+        const TextPlace& s = *syllables[a];
+        const HeadPlace* head = HeadAt(page, s.at);
+        ASSERT_NE(head, nullptr) << "syllable " << a;
+        // Under the staff of its note's system, centred under the note or
+        // moved right of it.
+        EXPECT_EQ(s.page, head->Page);
+        EXPECT_GE(s.top, head->Y - 240) << "syllable " << a;
+        EXPECT_LT(s.bottom, head->Y + 800) << "syllable " << a;
+        EXPECT_GE((s.left + s.right) / 2, head->X + 60 - 0.5f) << "syllable " << a;
+        for (std::size_t b = a + 1; b < syllables.size(); ++b)
+          EXPECT_FALSE(Meets(s, *syllables[b])) << "syllables " << a << " and " << b << " at x " << s.left << ".."
+                                                << s.right << " y " << s.top;
+      }
     }
   }
 }
