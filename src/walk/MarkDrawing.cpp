@@ -21,6 +21,7 @@ constexpr float SectionFontSize = 10;  // a section's name in its box
 constexpr float TextTop = 1250;  // a little over a bracket text: clear of the stems
 constexpr float Gap = 120;      // between two texts above the staff
 constexpr float BoxPadding = 60;  // around a section's name
+constexpr float BarLineDX = 60;   // a bar's last line right of its slot's pen
 
 // A time signature with a number of two digits takes two slots.
 bool Wide(const TimeSignature& time) { return time.Beats > 9 || time.BeatUnit > 9; }
@@ -55,6 +56,21 @@ float PlaceAbove(Layout& L, float x, float width) {
   return x;
 }
 
+// Where a jump's words begin: at its place, or, in the measure layout, for
+// a jump that ends a passage (D.C., D.S., Fine, To Coda) right after a bar
+// line (and the "]" of an ending closed there), ending at that line over the
+// bar it closes, as an edition prints it. "Coda" heads the passage it
+// begins and stays at its place.
+float JumpLeft(const Layout& L, const music::ScoreMark& mark, const BracketStart& start, float width) {
+  const float x = start.X + page::BracketTextDX;
+  int before = start.Index - 1;
+  if (before >= 1 && L.doc.At(before) == BracketClose) --before;
+  if (!L.walk.Plan.Active || mark.jump == music::JumpWord::Coda || before < 1 || !IsBarSymbol(L.doc.At(before)))
+    return x;
+  const float left = start.X + BarLineDX - width;  // the bar's last line stands at its slot's x + 60
+  // A bar that ends the system before the words' own: they stay at their place.
+  return left >= page::SignatureEndX(L.doc.KeySignature.Count()) ? left : x;
+}
 
 // The usul's name and the tempo ("♩ = 120", the note of the lower number)
 // above the staff, from the left end of the time signature.
@@ -149,9 +165,10 @@ void DrawMark(Layout& L, const music::ScoreMark& mark, const BracketStart& start
       break;
     case music::MarkKind::Jump: {
       const std::u16string_view words = Trimmed(mark.text);
+      const float width = font::TextWidth(words, WordsFontSize);
       const AboveStaffCalls above(L.walk, start.Index, L.pen.Page, L.pen.PenY);
       const TextCalls placed(L.walk, TextPlace::Kind::Jump, start.Index);
-      PrintAt(t, PlaceAbove(L, x, font::TextWidth(words, WordsFontSize)), L.pen.PenY - TextTop, WordsFontSize, words);
+      PrintAt(t, PlaceAbove(L, JumpLeft(L, mark, start, width), width), L.pen.PenY - TextTop, WordsFontSize, words);
       break;
     }
     case music::MarkKind::None:

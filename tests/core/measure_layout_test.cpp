@@ -742,6 +742,44 @@ TEST(MeasureLayout, EndingsThatFollowEachOtherStandAtOneHeight) {
   EXPECT_EQ(*std::min_element(lines.begin(), lines.end()), *std::max_element(lines.begin(), lines.end()));
 }
 
+// A jump that ends a passage ("To Coda", "D.S. al Fine") right after a bar
+// line, or after the end of an ending there, ends at that line, over the
+// bar it closes; "Coda" begins its passage after it. The slot layout keeps
+// every jump at its place.
+TEST(MeasureLayout, AJumpThatEndsAPassageEndsAtItsBarLine) {
+  const std::u16string text = Repeat(u"4S4L4T4d/", 2) + u"[\u00a7To Coda\"]4S4L4T4d/[1.\"4S4L4T4d/]" +
+                              u"[\u00a7D.S. al Fine\"][\u00a7Coda\"]4S4L4T4d!";
+  for (const bool measured : {true, false}) {
+    SCOPED_TRACE(measured ? "measure layout" : "slot layout");
+    Document doc = Measured(text);
+    doc.Extension.MeasureLayout = measured;
+    doc.UpdateLineSlots();
+    const PageLayout page = OnPaper(doc);
+    int jumps = 0;
+    for (const TextPlace& words : page.textBoxes) {
+      if (words.kind != TextPlace::Kind::Jump) continue;
+      ++jumps;
+      const auto bar =
+          std::find_if(page.bars.begin(), page.bars.end(), [&](const BarPlace& b) {
+            return b.at == words.at - 1 || (b.at == words.at - 2 && doc.At(words.at - 1) == BracketClose);
+          });
+      const std::u16string& said = page.texts[static_cast<std::size_t>(page.items[words.from].text)];
+      SCOPED_TRACE("the jump at " + std::to_string(words.at));
+      if (said == u"Coda") {
+        EXPECT_EQ(bar, page.bars.end());  // it follows the jump before it
+        EXPECT_GT(words.left, page.bars[3].x + 60);
+      } else if (measured) {
+        ASSERT_NE(bar, page.bars.end());
+        EXPECT_NEAR(words.right, bar->x + 60, 1);
+      } else {
+        ASSERT_NE(bar, page.bars.end());
+        EXPECT_NEAR(words.left, bar->x + page::BracketTextDX, 1);
+      }
+    }
+    EXPECT_EQ(jumps, 3);
+  }
+}
+
 // Scores whose texts above the staff have only the staff beneath them keep
 // them where the slot layout puts them: a bracket at its line, a text at
 // its top, a mark at its words or its box.
