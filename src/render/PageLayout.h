@@ -172,6 +172,14 @@ inline bool IsInk(const PaintItem& item) {
   return colour != ScreenRed && !(item.kind == PaintItem::Kind::Box && colour == White);
 }
 
+// The box of the ink of items[from, to) on the page of the first of them
+// that is ink; none when none is.
+struct InkBox {
+  int page = 1;
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+std::optional<InkBox> InkBoxOf(const PageLayout& page, std::size_t from, std::size_t to);
+
 // Notes the ink of the items laid out since it was last noted in their
 // systems' extents.
 void NoteInk(PageLayout& page);

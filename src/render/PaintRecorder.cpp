@@ -72,6 +72,25 @@ InkAcross AcrossOf(const PaintItem& item, const std::vector<std::u16string>& tex
   }
 }
 
+std::optional<InkBox> InkBoxOf(const PageLayout& page, std::size_t from, std::size_t to) {
+  std::optional<InkBox> box;
+  for (std::size_t i = from; i < to && i < page.items.size(); ++i) {
+    const PaintItem& item = page.items[i];
+    if (!IsInk(item)) continue;
+    const InkExtent e = ExtentOf(item);
+    const InkAcross x = AcrossOf(item, page.texts);
+    if (!box) {
+      box = InkBox{item.page, x.left, e.top, x.right, e.bottom};
+      continue;
+    }
+    box->left = std::min(box->left, x.left);
+    box->right = std::max(box->right, x.right);
+    box->top = std::min(box->top, e.top);
+    box->bottom = std::max(box->bottom, e.bottom);
+  }
+  return box;
+}
+
 namespace {
 
 // The index in systems of the system an item's ink goes on, the system

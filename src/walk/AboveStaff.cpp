@@ -70,15 +70,11 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
       if (page.systems[k].page == part.page && page.systems[k].baseLine == part.baseLine)
         part.system = static_cast<int>(k);
     for (const auto& [from, to] : part.calls)
-      for (std::size_t i = from; i < to; ++i) {
-        const PaintItem& item = page.items[i];
-        if (!IsInk(item)) continue;
-        const InkExtent e = ExtentOf(item);
-        const InkAcross x = AcrossOf(item, page.texts);
-        part.left = std::min(part.left, x.left);
-        part.right = std::max(part.right, x.right);
-        part.top = std::min(part.top, e.top);
-        part.bottom = std::max(part.bottom, e.bottom);
+      if (const std::optional<InkBox> box = InkBoxOf(page, from, to)) {
+        part.left = std::min(part.left, box->left);
+        part.right = std::max(part.right, box->right);
+        part.top = std::min(part.top, box->top);
+        part.bottom = std::max(part.bottom, box->bottom);
       }
   }
   // A bracket beginning where one before it on its system ends joins it.
