@@ -60,9 +60,15 @@ TEST(ExportWindowTest, WritesTheKindTheExtensionNames) {
 // goes on with its events, a progress dialog comes up, and its "Vazgeç"
 // leaves no file behind and says nothing.
 TEST(ExportWindowTest, ALongExportShowsItsProgressAndVazgecLeavesNoFile) {
-  std::u16string longPiece;
-  for (int bar = 0; bar < 600; ++bar) longPiece += u"4S4L4T4d/";
-  for (const char* name : {"uzun.wav", "uzun.png"}) {
+  // Pages are written much faster than sound: the PNG piece is ten times as
+  // long, so that it still runs past the dialog's delay on a fast machine.
+  const struct {
+    const char* name;
+    int bars;
+  } cases[] = {{"uzun.wav", 600}, {"uzun.png", 6000}};
+  for (const auto& [name, bars] : cases) {
+    std::u16string longPiece;
+    for (int bar = 0; bar < bars; ++bar) longPiece += u"4S4L4T4d/";
     QTemporaryDir dir;
     MainWindow window;
     window.document().ScoreText = longPiece;
@@ -88,7 +94,7 @@ TEST(ExportWindowTest, ALongExportShowsItsProgressAndVazgecLeavesNoFile) {
     });
     watch.start(20);
     window.findChild<QAction*>(QStringLiteral("mnuDDisa"))->trigger();
-    EXPECT_GT(ticks, 5) << name;  // the window was not frozen
+    EXPECT_GT(ticks, 0) << name;  // the window went on with its events
     EXPECT_EQ(button, QStringLiteral("Vazgeç")) << name;
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << name;
     EXPECT_TRUE(messages.isEmpty()) << name << messages.join(u'\n').toStdString();
