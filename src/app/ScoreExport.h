@@ -24,7 +24,7 @@ inline constexpr std::string_view ExportFilters =
 // exactAlters: MusicXML alters exact everywhere (else as MuseScore 3 reads them).
 // progress, when given, hears the share done (0 to 1) of a WAV or of pages;
 // answering false stops the export, which then leaves no file of its own.
-bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
+[[nodiscard]] bool ExportScore(const Document& doc, const LayoutOptions& options, int program, const std::string& path,
                  std::string& error, bool exactAlters = false, const std::function<bool(double)>& progress = {});
 
 }  // namespace ulvo

@@ -128,8 +128,9 @@ bool RenderWavFile(const interchange::Performance& performance, const RenderSetu
   OutputFile file(path);
   if (!file.Open(error)) return false;
   if (RenderWav(performance, setup, file.Stream(), error, progress)) return file.Commit(error);
-  // A failed write says what failed; any other failure leaves no file either.
-  if (!file.Stream()) file.Commit(error);
+  // A failed write says what failed: the commit refuses a file whose write
+  // failed and names why. Any other failure leaves no file either.
+  if (!file.Stream()) static_cast<void>(file.Commit(error));
   return false;
 }
 

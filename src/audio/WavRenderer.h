@@ -31,12 +31,12 @@ long long FrameAt(const interchange::Performance& performance, int tick, double 
 // done (0..1); when it returns false the rendering stops and fails as
 // cancelled. (Write to a temporary file and rename it to keep an old file
 // whole: RenderWavFile does.)
-bool RenderWav(const interchange::Performance& performance, const RenderSetup& setup, std::ostream& out,
+[[nodiscard]] bool RenderWav(const interchange::Performance& performance, const RenderSetup& setup, std::ostream& out,
                std::string& error, const std::function<bool(double)>& progress = {});
 
 // RenderWav into the file at path through the program's output file: written
 // whole or not at all, nothing left behind on failure or cancel.
-bool RenderWavFile(const interchange::Performance& performance, const RenderSetup& setup, const std::string& path,
+[[nodiscard]] bool RenderWavFile(const interchange::Performance& performance, const RenderSetup& setup, const std::string& path,
                    std::string& error, const std::function<bool(double)>& progress = {});
 
 }  // namespace ulvo::audio

@@ -74,7 +74,7 @@ EncodedScore EncodeScore(const Document& doc, ScoreFormat format, const ExportOp
 // not at all (a new file renamed over the old one). False with a Turkish
 // description naming the path: an extension no writer has, or a failed write.
 // What the format could not hold is added to report, a line each.
-bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error,
+[[nodiscard]] bool WriteScoreFile(const Document& doc, const std::string& path, const ExportOptions& options, std::string& error,
                     std::vector<std::string>* report = nullptr);
 
 }  // namespace ulvo::interchange

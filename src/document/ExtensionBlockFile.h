@@ -14,7 +14,7 @@ namespace ulvo {
 // firstLine is the file's number of the first of them. Without the marker
 // line they are no block and are passed over. False with a Turkish
 // description naming the line when the block is wrong; block is then as it was.
-bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLine, ExtensionBlock& block,
+[[nodiscard]] bool ReadExtensionBlock(const std::vector<std::string_view>& lines, int firstLine, ExtensionBlock& block,
                         std::string& error);
 // The marker and a line for every value that differs from its default, in the
 // written order, CR LF each, Windows-1254; empty when there is none.

@@ -47,13 +47,13 @@ class OutputFile {
 
   // Makes the temporary file; false with a description (Turkish, naming the
   // path) when the target is no regular file or nothing can be made beside it.
-  bool Open(std::string& error);
+  [[nodiscard]] bool Open(std::string& error);
   // Appends bytes; false once any write has failed (Commit then says why).
   bool Write(std::string_view bytes);
   // The same file as a stream, buffered; it goes bad when a write fails.
   std::ostream& Stream();
   // Puts the complete file in the target's place; false with a description.
-  bool Commit(std::string& error);
+  [[nodiscard]] bool Commit(std::string& error);
   // Gives the file up: the temporary is removed.
   void Discard();
 
@@ -78,7 +78,7 @@ std::string LinkTarget(std::string path);
 
 // Writes bytes as the file at path, as above. False with a description
 // (Turkish, naming the path) on failure.
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error,
+[[nodiscard]] bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error,
                      const FileWriteCalls& calls = FileWriteCalls::System());
 
 }  // namespace ulvo

@@ -42,7 +42,7 @@ class RecoveryCopy {
 
   // Writes the document (its path, signatures and text) atomically, unless
   // the copy already holds just that. False with a description on failure.
-  bool Keep(const Document& doc, std::string& error);
+  [[nodiscard]] bool Keep(const Document& doc, std::string& error);
   // Removes the copy (the score was saved, or its changes given up).
   void Remove();
   bool Kept() const { return !kept_.empty(); }

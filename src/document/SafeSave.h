@@ -38,7 +38,7 @@ struct SavePlaces {
 // Turkish, naming the path, and the copy of the old content if one is left).
 // A file that does not exist yet is made with newMode (less the umask); an
 // existing one keeps its own.
-bool SaveFileSafely(const std::string& path, std::string_view bytes, std::string& error,
+[[nodiscard]] bool SaveFileSafely(const std::string& path, std::string_view bytes, std::string& error,
                     const SavePlaces& places, SaveCalls& calls, mode_t newMode = 0666);
 
 }  // namespace ulvo

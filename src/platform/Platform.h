@@ -32,10 +32,10 @@ class PrintJob {
   virtual ~PrintJob() = default;
   virtual DrawTarget& Target() = 0;
   // Ends the document and sends the page; false with a description on failure.
-  virtual bool EndDocument(std::string& error) = 0;
+  [[nodiscard]] virtual bool EndDocument(std::string& error) = 0;
   // Ends the current sheet and starts the next one of the same document;
   // false with a description where the job holds one page only.
-  virtual bool NewPage(std::string& error) {
+  [[nodiscard]] virtual bool NewPage(std::string& error) {
     error = "Bu çıktı tek sayfalık.";
     return false;
   }

@@ -43,14 +43,14 @@ std::unique_ptr<PrintJob> MakeFileJob(const std::string& path, PageFormat format
 // page. False with a description on failure. pageDone, when given, hears
 // how many pages are done after each; answering false stops the run (a PDF
 // is then not written; pictures already written stay).
-bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
+[[nodiscard]] bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pages, PageFormat format, int pngDpi,
                         const std::function<std::string(int page)>& fileOf, std::string& error,
                         const std::function<bool(int done)>& pageDone = {}, const PageInfo& info = {});
 
 // Writes a picture of the page made at dpi: a PNG as it is, a PDF or SVG as an
 // A4 page with the picture at its top-left corner in its true size. False
 // with a description on failure.
-bool WritePageImage(const std::string& path, PageFormat format, const QImage& image, double dpi,
+[[nodiscard]] bool WritePageImage(const std::string& path, PageFormat format, const QImage& image, double dpi,
                     std::string& error);
 
 // A page for a printer chosen in the print dialog; null with a description

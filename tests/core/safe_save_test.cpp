@@ -271,7 +271,7 @@ TEST_F(SafeSaveTest, PlantedNamesAreNoObstacleAndKilledSavesLeaveNothingForLong)
   ASSERT_GE(child, 0);
   if (child == 0) {
     std::string error;
-    SaveFileSafely(path, New, error, places, dying);
+    static_cast<void>(SaveFileSafely(path, New, error, places, dying));  // killed before it returns
     ::_exit(0);
   }
   int status = 0;
