@@ -206,7 +206,7 @@ void DrawFlaggedNote(Layout& L, const BeamGroup& g, int start) {
   const float extra = FlagSpacing * static_cast<float>(f - 1);
 
   t.DrawWidth = L.widths.NoteWidth;
-  t.FillStyle = 0;
+  t.FillStyle = FillSolid;
   t.FillColor = Black;
   DrawNoteHead(L, p, y, u'8');
   NoteHeadPlaced(L, start + 1);
@@ -264,7 +264,7 @@ void DrawBeamedGroup(Layout& L, const BeamGroup& g, const BeamLine& fit, int sta
       const float y = L.pen.PenY - page::PitchStep * static_cast<float>(p);
       // Filled heads: set for every note, since a sign box between two
       // notes leaves the fill off.
-      t.FillStyle = 0;
+      t.FillStyle = FillSolid;
       t.FillColor = Black;
       DrawNoteHead(L, p, y, b);
       NoteHeadPlaced(L, i);

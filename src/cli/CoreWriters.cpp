@@ -41,7 +41,7 @@ bool WriteSvgPage(const ScoreJob& job, std::string& error) {
   for (int n : PagesToWrite(job)) {
     SvgTarget page;
     page.FontTransparent = true;
-    page.FillStyle = 1;
+    page.FillStyle = FillTransparent;
     Replay(paper.calls, n, page);
     if (!WriteOutputFile(PageFileName(job, n), page.Document(), error)) return false;
   }

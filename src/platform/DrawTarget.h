@@ -17,12 +17,17 @@ inline constexpr Colour White = 0xFFFFFF;
 inline constexpr int16_t DrawModeCopy = 13;
 inline constexpr int16_t DrawModeNotXor = 10;
 
+// The values of FillStyle: closed shapes filled with FillColor, or only
+// outlined.
+inline constexpr int16_t FillSolid = 0;
+inline constexpr int16_t FillTransparent = 1;
+
 class DrawTarget {
  public:
   virtual ~DrawTarget() = default;
 
   Colour ForeColor = Black;
-  int16_t FillStyle = 1;  // 0 = closed shapes filled with FillColor, 1 = not filled
+  int16_t FillStyle = FillTransparent;  // FillSolid or FillTransparent
   Colour FillColor = Black;
   int16_t DrawWidth = 1;  // in device pixels of the target
   int16_t DrawMode = DrawModeCopy;

@@ -222,7 +222,7 @@ bool WriteRecordedPages(const RecordingTarget& paper, const std::vector<int>& pa
       file = MakeFileJob(fileOf(n), format, pngDpi, error, info);
       if (!file) return false;
       file->Target().FontTransparent = true;
-      file->Target().FillStyle = 1;
+      file->Target().FillStyle = FillTransparent;
     } else if (!file->NewPage(error)) {
       return false;
     }

@@ -127,7 +127,7 @@ void PainterTarget::FlushShapes() {
 void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour,
                          bool box) {
   if (vectorPage) {
-    QPainterPath& path = Gathering(colour.value_or(ForeColor), box && FillStyle == 0);
+    QPainterPath& path = Gathering(colour.value_or(ForeColor), box && FillStyle == FillSolid);
     if (box) {
       path.addRect(QRectF(Map(std::min(x1, x2), std::min(y1, y2)), Map(std::max(x1, x2), std::max(y1, y2))));
     } else {
@@ -138,7 +138,7 @@ void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<C
   }
   PreparePen(colour.value_or(ForeColor));
   if (box) {
-    PrepareBrush(FillStyle == 0, FillColor);
+    PrepareBrush(FillStyle == FillSolid, FillColor);
     SetAntialias(Smooth());
     painter_->drawRect(QRectF(Map(std::min(x1, x2), std::min(y1, y2)),
                               Map(std::max(x1, x2), std::max(y1, y2))));
@@ -166,7 +166,7 @@ void PainterTarget::Line(float x1, float y1, float x2, float y2, std::optional<C
 }
 
 void PainterTarget::Circle(float x, float y, float radius, std::optional<Colour> colour) {
-  const bool filled = FillStyle == 0;
+  const bool filled = FillStyle == FillSolid;
   const double r = radius * scale_;
   if (vectorPage) {
     Gathering(colour.value_or(ForeColor), filled).addEllipse(Map(x, y), r, r);

@@ -122,7 +122,7 @@ void ScreenCanvas::Line(float x1, float y1, float x2, float y2, std::optional<Co
   DrawCall& c = d.call;
   c.x1 = x1; c.y1 = y1; c.x2 = x2; c.y2 = y2;
   c.colour = colour.value_or(ForeColor);
-  c.filled = box && FillStyle == 0;
+  c.filled = box && FillStyle == FillSolid;
   c.fillColour = c.filled ? FillColor : 0;
   d.bounds = BoundsOf(c);
 }
@@ -132,7 +132,7 @@ void ScreenCanvas::Circle(float x, float y, float radius, std::optional<Colour> 
   DrawCall& c = d.call;
   c.x1 = x; c.y1 = y; c.radius = radius;
   c.colour = colour.value_or(ForeColor);
-  c.filled = FillStyle == 0;
+  c.filled = FillStyle == FillSolid;
   c.fillColour = c.filled ? FillColor : 0;
   d.bounds = BoundsOf(c);
 }
@@ -227,12 +227,12 @@ void ScreenCanvas::Paint(const Drawn& d) {
   switch (c.kind) {
     case DrawCall::Kind::Line: PainterTarget::Line(c.x1, c.y1, c.x2, c.y2, c.colour); break;
     case DrawCall::Kind::Box:
-      FillStyle = c.filled ? 0 : 1;
+      FillStyle = c.filled ? FillSolid : FillTransparent;
       FillColor = c.fillColour;
       PainterTarget::Line(c.x1, c.y1, c.x2, c.y2, c.colour, true);
       break;
     case DrawCall::Kind::Circle:
-      FillStyle = c.filled ? 0 : 1;
+      FillStyle = c.filled ? FillSolid : FillTransparent;
       FillColor = c.fillColour;
       PainterTarget::Circle(c.x1, c.y1, c.radius, c.colour);
       break;

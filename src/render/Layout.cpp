@@ -17,7 +17,7 @@ void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer) {
   L.DrawTarget = &printer;
   L.options.Medium = Medium::Paper;
   L.widths = PenWidths::Printer();
-  printer.FillStyle = 1;
+  printer.FillStyle = FillTransparent;
   printer.FontTransparent = true;
 }
 

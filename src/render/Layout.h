@@ -81,6 +81,10 @@ struct SystemPlace {
   bool operator==(const SystemPlace&) const = default;
 };
 
+// The bits of WalkState::BracketState.
+inline constexpr int16_t BracketIsOpen = 1;      // a "[" is open
+inline constexpr int16_t BracketTextClosed = 2;  // its text has had its closing quote
+
 // What the layout walk keeps from one character to the next.
 struct WalkState {
   // Per score-text position (1-based; index 0 unused): +1 stem up, -1 down,
@@ -88,7 +92,7 @@ struct WalkState {
   // first duration digit. Sized to the text at the start of every walk.
   std::vector<int16_t> StemDirections;
   ulvo::BracketStart BracketStart;
-  int16_t BracketState = 0;  // bit 0: a "[" is open; bit 1: its text is closed
+  int16_t BracketState = 0;  // BracketIsOpen, BracketTextClosed
   int GroupStartIndex = 0;   // position of the pending "("; 0 = none
   float GroupStartX = 0;
   float GroupStartY = 0;
@@ -176,7 +180,7 @@ struct WalkState {
       if (Systems[k].Page == page && Systems[k].BaseLine == baseLine) return &Systems[k + 1];
     return nullptr;
   }
-  bool InBracketText() const { return (BracketState % 4) == 1; }
+  bool InBracketText() const { return (BracketState & (BracketIsOpen | BracketTextClosed)) == BracketIsOpen; }
   int MarkSlotsAt(int quote) const;
   // How many calls have been recorded (0 when the walk is not recorded).
   std::size_t CallsSoFar() const;
@@ -236,7 +240,7 @@ struct Layout {
 };
 
 // Makes printer the drawing target as a print run does: the printer widths,
-// FillStyle 1 (closed shapes unfilled unless a routine fills them) and
+// FillTransparent (closed shapes unfilled unless a routine fills them) and
 // transparent text.
 void DrawOnPrinter(Layout& L, ulvo::DrawTarget& printer);
 // Puts the drawing back on the screen canvas with the screen widths.

@@ -16,7 +16,7 @@ void DrawNote(Layout& L, int16_t p, char16_t d, int i) {
   const float x = L.pen.PenX;
   DrawTarget& t = L.target();
   t.DrawWidth = L.widths.NoteWidth;
-  t.FillStyle = (d == u'2' || d == u'1') ? 1 : 0;
+  t.FillStyle = (d == u'2' || d == u'1') ? FillTransparent : FillSolid;
   t.FillColor = Black;
   const float yHead = L.pen.PenY - page::PitchStep * static_cast<float>(p);
   DrawNoteHead(L, p, yHead, d);

@@ -13,7 +13,7 @@ void RecordingTarget::Line(float x1, float y1, float x2, float y2, std::optional
   c.x1 = x1; c.y1 = y1; c.x2 = x2; c.y2 = y2;
   c.width = DrawWidth;
   c.colour = colour.value_or(ForeColor);
-  c.filled = box && FillStyle == 0;
+  c.filled = box && FillStyle == FillSolid;
   c.fillColour = FillColor;
   c.notXor = DrawMode == DrawModeNotXor;
 }
@@ -24,7 +24,7 @@ void RecordingTarget::Circle(float x, float y, float radius, std::optional<Colou
   c.x1 = x; c.y1 = y; c.radius = radius;
   c.width = DrawWidth;
   c.colour = colour.value_or(ForeColor);
-  c.filled = FillStyle == 0;
+  c.filled = FillStyle == FillSolid;
   c.fillColour = FillColor;
   c.notXor = DrawMode == DrawModeNotXor;
 }
@@ -146,12 +146,12 @@ void ReplayCall(const DrawCall& c, DrawTarget& t) {
     case DrawCall::Kind::Clear: t.Clear(); break;
     case DrawCall::Kind::Line: t.Line(c.x1, c.y1, c.x2, c.y2, c.colour); break;
     case DrawCall::Kind::Box:
-      t.FillStyle = c.filled ? 0 : 1;
+      t.FillStyle = c.filled ? FillSolid : FillTransparent;
       t.FillColor = c.fillColour;
       t.Line(c.x1, c.y1, c.x2, c.y2, c.colour, true);
       break;
     case DrawCall::Kind::Circle:
-      t.FillStyle = c.filled ? 0 : 1;
+      t.FillStyle = c.filled ? FillSolid : FillTransparent;
       t.FillColor = c.fillColour;
       t.Circle(c.x1, c.y1, c.radius, c.colour);
       break;

@@ -18,7 +18,7 @@ struct DrawCall {
   double start = 0, end = 0, aspect = 1;  // arcs
   int16_t width = 0;                      // DrawWidth in force
   Colour colour = 0;                      // the call's colour or ForeColor
-  bool filled = false;                    // circles and boxes: FillStyle 0
+  bool filled = false;                    // circles and boxes: drawn with FillSolid
   Colour fillColour = 0;
   bool notXor = false;                    // drawn in DrawMode 10
   float fontSize = 0;

@@ -21,7 +21,7 @@ void VerticalBar(Layout& L, Bar kind, float x) {
 // The two dots of a repeat sign, in the two middle spaces.
 void RepeatDots(Layout& L, float x) {
   DrawTarget& t = L.target();
-  t.FillStyle = 0;
+  t.FillStyle = FillSolid;
   t.FillColor = Black;
   t.DrawWidth = L.widths.ThinWidth;
   t.Circle(x, L.pen.PenY - 600, RepeatDotRadius);
@@ -64,7 +64,7 @@ void DrawBarLine(Layout& L, int16_t k) {
 // below it, so that a dot after a note on a line lies in the space below.
 void DrawDot(Layout& L, int16_t q) {
   DrawTarget& t = L.target();
-  t.FillStyle = 0;
+  t.FillStyle = FillSolid;
   t.FillColor = Black;
   t.DrawWidth = L.widths.NoteWidth;
   t.Circle(L.pen.PenX + 240, L.pen.PenY - (static_cast<float>(q) - 0.5f) * 60, 15);
@@ -75,7 +75,9 @@ void DrawSignBox(Layout& L, Colour colour) {
   if (L.IsPrinter()) return;
   DrawTarget& c = L.target();  // the screen canvas
   c.DrawWidth = 1;
-  c.FillStyle = 1;
+  // The fill stays off after the box: the sign drawn next takes it, and its
+  // dots are drawn as rings on the screen.
+  c.FillStyle = FillTransparent;
   c.Line(L.pen.PenX, L.pen.PenY - 1260, L.pen.PenX + 120, L.pen.PenY - 960, colour, true);
 }
 

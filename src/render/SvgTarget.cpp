@@ -214,7 +214,7 @@ void SvgTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colou
   style.stroke = stroke;
   style.width = std::max<int16_t>(1, DrawWidth);
   if (box) {
-    style.filled = FillStyle == 0;
+    style.filled = FillStyle == FillSolid;
     style.fill = style.filled ? FillColor : 0;
     Rectangle(GroupFor(style, !style.filled || FillColor == stroke ? stroke : TwoColours), x1, y1, x2, y2);
     return;
@@ -226,7 +226,7 @@ void SvgTarget::Line(float x1, float y1, float x2, float y2, std::optional<Colou
 
 void SvgTarget::Circle(float x, float y, float radius, std::optional<Colour> colour) {
   const Colour stroke = colour.value_or(ForeColor);
-  if (FillStyle != 0) {
+  if (FillStyle != FillSolid) {
     Arc(x, y, radius, stroke, 0, 0, 1);
     return;
   }

@@ -48,7 +48,7 @@ void CloseBracketText(Layout& L, int i) {
   const std::u16string_view text = BracketText(L, i);
   if (start.Mark) {
     DrawMark(L, music::ParseMark(text), start, i);
-    L.walk.BracketState |= 2;
+    L.walk.BracketState |= BracketTextClosed;
     return;
   }
   const float x = start.X + page::BracketTextDX;
@@ -71,7 +71,7 @@ void CloseBracketText(Layout& L, int i) {
     }
   }
   DrawStaff(L);
-  L.walk.BracketState |= 2;
+  L.walk.BracketState |= BracketTextClosed;
 }
 
 void BeamBreakMark(Layout& L) {
@@ -89,7 +89,7 @@ void OpenBracket(Layout& L, int i) {
   if (MarkOpenedAt(L.doc.ScoreText, i)) {
     // A mark draws no bracket: what it means is drawn at its quote.
     L.walk.BracketStart = {x, y, i, L.pen.Page, true};
-    L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
+    L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | BracketIsOpen) & ~BracketTextClosed);
     return;
   }
   t.DrawWidth = L.widths.ThinWidth;
@@ -101,7 +101,7 @@ void OpenBracket(Layout& L, int i) {
   L.walk.BracketStart = {x, y, i, L.pen.Page};
   // Its text follows, up to its own quote, even when the bracket before it
   // was never closed by a "]": a bracket text is never drawn as notes.
-  L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | 1) & ~2);
+  L.walk.BracketState = static_cast<int16_t>((L.walk.BracketState | BracketIsOpen) & ~BracketTextClosed);
 }
 
 void CloseBracket(Layout& L, int i) {
@@ -117,7 +117,7 @@ void CloseBracket(Layout& L, int i) {
   const BracketStart start = L.walk.BracketStart;
   if (start.Mark) {
     L.walk.BracketStart = {};
-    L.walk.BracketState &= ~3;
+    L.walk.BracketState &= ~(BracketIsOpen | BracketTextClosed);
     return;
   }
   t.DrawWidth = L.widths.ThinWidth;
@@ -148,7 +148,7 @@ void CloseBracket(Layout& L, int i) {
     }
   }
   L.walk.BracketStart = {};
-  L.walk.BracketState &= ~3;
+  L.walk.BracketState &= ~(BracketIsOpen | BracketTextClosed);
 }
 
 // One character of the walk; returns the position of the last character it
@@ -322,7 +322,7 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   L.options = options;
   if (options.Medium == Medium::Paper) {
     L.widths = PenWidths::Printer();
-    recorder.FillStyle = 1;
+    recorder.FillStyle = FillTransparent;
     recorder.FontTransparent = true;
   }
   L.caret.Page = 0;  // not placed yet

@@ -121,7 +121,7 @@ void DrawSection(Layout& L, std::u16string_view name, float x, int group) {
   PrintAt(t, left + BoxPadding, top, SectionFontSize, name);
   const float height = font::Ascent(SectionFontSize) + font::Descent(SectionFontSize);
   t.DrawWidth = L.widths.ThinWidth;
-  t.FillStyle = 1;
+  t.FillStyle = FillTransparent;
   t.Line(left, top - BoxPadding / 2, left + width + 2 * BoxPadding, top + height, std::nullopt, true);
 }
 

@@ -20,10 +20,10 @@ void TempoFigure(Layout& L, int unit, float x, float base) {
   const float cx = x + 40;
   const float cy = base - 35;
   t.DrawWidth = L.widths.ThinWidth;
-  t.FillStyle = unit >= 4 ? 0 : 1;
+  t.FillStyle = unit >= 4 ? FillSolid : FillTransparent;
   t.FillColor = Black;
   t.Circle(cx, cy, 38);
-  t.FillStyle = 1;
+  t.FillStyle = FillTransparent;
   if (unit < 2) return;
   const float stemX = cx + 38;
   const float top = cy - 190;
