@@ -160,7 +160,8 @@ void CheckMeasured(const Document& doc) {
                           [&](const Placed& s) { return s.system == lastSystem && IsTimed(doc, s.end); }));
   // Spread lines end at the staff's end, the last where its notes end.
   const std::map<int, float> right = InkRight(page);
-  for (const auto& [system, x] : right) {
+  for (const auto& [line, x] : right) {
+    const int system = line;  // a copy the lambda below can take (clang 14)
     SCOPED_TRACE("system " + std::to_string(system));
     EXPECT_LE(x, page::StaffRight + Reach);
     const auto lastOnIt = std::find_if(slots.rbegin(), slots.rend(), [&](const Placed& s) { return s.system == system; });

@@ -222,7 +222,10 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& me
     for (int k = 0; k < bytes; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
   };
   std::string zip, central;
-  for (const auto& [name, bytes] : members) {
+  for (const auto& member : members) {
+    // Named, not bound: clang 14 lets no lambda take a structured binding.
+    const auto& name = member.first;
+    const auto& bytes = member.second;
     const uint32_t crc = crc32(bytes), size = static_cast<uint32_t>(bytes.size()), at = static_cast<uint32_t>(zip.size());
     const auto header = [&](std::string& out, bool local) {
       put(out, local ? 0x04034b50 : 0x02014b50, 4);
