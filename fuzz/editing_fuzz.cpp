@@ -3,7 +3,10 @@
 // boundary, outside bracket texts only code characters stand, and the text
 // fits the page: the page-full take-back leaves nothing that overflows.
 // A text given from outside may already be over-full; then the keys that
-// keep it so (and undo back to it) are let be. Among the keys: selecting with
+// keep it so (and undo back to it) are let be. In a text given with stray
+// characters a deletion may leave a page over-full: the characters it
+// brings together can take more room than they did apart, and only what is
+// typed is taken back. Among the keys: selecting with
 // Shift and the arrows, cut, paste of a few code characters, and the cursor
 // put at the token nearest a point of the page.
 #include <cstdint>
@@ -69,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (d.CursorPos < 0 || d.CursorPos > d.Length()) __builtin_trap();
     if (startedWellFormed && !IsOnTokenBoundary(d)) __builtin_trap();
     if (startedWellFormed && !IsWellFormedScore(d.ScoreText)) __builtin_trap();
-    const bool mayOverflow = overFull || (history && startedOverFull);
+    const bool shortened = d.ScoreText.size() < text.size();
+    const bool mayOverflow = overFull || (history && startedOverFull) || (!startedWellFormed && shortened);
     if (d.ScoreText != text) {
       text = d.ScoreText;
       overFull = fuzz::Overflows(d);

@@ -139,6 +139,7 @@ struct WalkState {
   const std::vector<PaintItem>* Recorded = nullptr;
   std::vector<AboveStaffSpan> AboveStaff;
   bool TextsMeetSystemAbove = false;  // one of them reaches the ink of the system above its own
+  bool TextsNearSystemAbove = false;  // or comes near enough that it may on paper
   std::size_t TitleFrom = 0;
   std::size_t TitleTo = 0;
   // The page being laid out, when the walk's calls are kept: where the

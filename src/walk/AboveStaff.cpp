@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "render/PageGeometry.h"
+
 namespace ulvo {
 
 namespace {
@@ -99,25 +101,26 @@ std::vector<Part> PartsOf(const PageLayout& page, const WalkState& walk) {
 }
 
 // Whether a text's calls meet the ink of the system above its own on the
-// page (where the system's lowest ink reaches below the text at all).
-bool ReachesSystemAbove(const PageLayout& page, const std::vector<Part>& parts) {
+// page (where the system's lowest ink reaches below the text at all), or
+// come within reach of it.
+bool ReachesSystemAbove(const PageLayout& page, const std::vector<Part>& parts, float reach) {
   for (const Part& part : parts) {
     if (part.system < 1 || part.left > part.right) continue;
     const auto aboveIndex = static_cast<int16_t>(part.system - 1);
     const SystemInk& above = page.systems[static_cast<std::size_t>(aboveIndex)];
-    if (above.page != part.page || above.inkBottom < part.top) continue;
+    if (above.page != part.page || above.inkBottom + reach < part.top) continue;
     for (const PaintItem& item : page.items) {
-      if (item.system != aboveIndex || !IsInk(item) || ExtentOf(item).bottom < part.top) continue;
+      if (item.system != aboveIndex || !IsInk(item) || ExtentOf(item).bottom + reach < part.top) continue;
       const InkAcross x = AcrossOf(item, page.texts);
-      if (x.right < part.left || x.left > part.right) continue;
+      if (x.right + reach < part.left || x.left - reach > part.right) continue;
       for (const auto& [from, to] : part.calls)
         for (std::size_t i = from; i < to; ++i) {
           const PaintItem& call = page.items[i];
           if (!IsInk(call)) continue;
           const InkAcross across = AcrossOf(call, page.texts);
           const InkExtent e = ExtentOf(call);
-          if (x.right >= across.left && x.left <= across.right && ExtentOf(item).bottom >= e.top &&
-              ExtentOf(item).top <= e.bottom)
+          if (x.right + reach >= across.left && x.left - reach <= across.right &&
+              ExtentOf(item).bottom + reach >= e.top && ExtentOf(item).top - reach <= e.bottom)
             return true;
         }
     }
@@ -127,8 +130,8 @@ bool ReachesSystemAbove(const PageLayout& page, const std::vector<Part>& parts) 
 
 }  // namespace
 
-bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
-  if (walk.AboveStaff.empty()) return false;
+TextsAndSystemAbove LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
+  if (walk.AboveStaff.empty()) return {};
   std::vector<Part> parts = PartsOf(page, walk);
   // Which text each call belongs to, and per system the ink over its staff
   // (the title block aside: it stands above the first system, not on it).
@@ -180,7 +183,12 @@ bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk) {
     SystemInk& system = page.systems[static_cast<std::size_t>(part.system)];
     system.inkTop = std::min(system.inkTop, part.top);
   }
-  return ReachesSystemAbove(page, parts);
+  // On paper the ink beneath a text may lift it further, and the ink of the
+  // system above may reach lower, each by a beam's or flag's second stroke
+  // (a glyph's further passes reach no further).
+  constexpr float PaperReach = 2 * page::PrinterDoubling;
+  if (!ReachesSystemAbove(page, parts, PaperReach)) return {};
+  return {ReachesSystemAbove(page, parts, 0), true};
 }
 
 }  // namespace ulvo

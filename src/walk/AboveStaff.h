@@ -34,8 +34,13 @@ class AboveStaffCalls {
 // rises over the staff (texts noted before it among them); the system's
 // ink reaches up with it. Brackets that follow each other on a system (a
 // first and a second ending) rise as one, to one height.
-// True when one of them then reaches down to the ink of the system above
-// its own on the page.
-bool LiftAboveStaffTexts(PageLayout& page, const WalkState& walk);
+// Whether one of them then reaches down to the ink of the system above its
+// own on the page, and whether one comes near enough to it that it may on
+// paper, whose ink reaches a little further.
+struct TextsAndSystemAbove {
+  bool meet = false;
+  bool mayMeetOnPaper = false;
+};
+TextsAndSystemAbove LiftAboveStaffTexts(PageLayout& page, const WalkState& walk);
 
 }  // namespace ulvo

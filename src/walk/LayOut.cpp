@@ -246,7 +246,7 @@ void PrintUnclosedBracketText(Layout& L) {
 // ink: the ink of the systems without the lyrics, when it is measured: for
 // the lyrics, texts above the staff, or where inkWanted.
 void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteSyllables* sung,
-               std::vector<SystemInk>& ink, bool inkWanted) {
+               std::vector<SystemInk>& ink, bool inkWanted, const std::vector<SystemInk>* rowsBy) {
   L.walk.PageFullSaid = false;
   L.walk.ResetStems(L.doc.Length());
   L.walk.Heads.clear();
@@ -289,10 +289,12 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
   // it, texts above the staff over it, systems spaced by it.
   const bool measured = inkWanted || sung != nullptr || !L.walk.AboveStaff.empty();
   if (measured) NoteInk(page);
-  L.walk.TextsMeetSystemAbove = LiftAboveStaffTexts(page, L.walk);
+  const TextsAndSystemAbove above = LiftAboveStaffTexts(page, L.walk);
+  L.walk.TextsMeetSystemAbove = above.meet;
+  L.walk.TextsNearSystemAbove = above.mayMeetOnPaper;
   ink.clear();
   if (measured) ink = page.systems;
-  if (sung != nullptr) DrawLyrics(L, *sung, ink);
+  if (sung != nullptr) DrawLyrics(L, *sung, rowsBy != nullptr ? *rowsBy : ink);
   L.walk.BracketState = 0;
   L.walk.GroupStartIndex = 0;
   DrawClef(L);
@@ -304,10 +306,12 @@ void WalkScore(Layout& L, PaintRecorder& recorder, PageLayout& page, const NoteS
 // when measured (inkWanted, lyrics, texts above the staff).
 // storage: the items of a layout done with, whose memory the walk reuses.
 // inkOnly: the layout is only measured (its systems' ink and places), its
-// calls are not kept.
+// calls are not kept. rowsBy: the ink the rows of lyrics stand under, when
+// not this layout's own.
 PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotPlan& plan,
                   std::vector<SystemPlace> given, const NoteSyllables* sung, std::vector<SystemInk>& ink,
-                  bool inkWanted, std::vector<PaintItem> storage = {}, bool inkOnly = false) {
+                  bool inkWanted, std::vector<PaintItem> storage = {}, bool inkOnly = false,
+                  const std::vector<SystemInk>* rowsBy = nullptr) {
   PageLayout page;
   storage.clear();
   page.items = std::move(storage);
@@ -340,7 +344,7 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
     page.bars.reserve(length / 2 + 1);
     L.walk.Laid = &page;
   }
-  WalkScore(L, recorder, page, sung, ink, inkWanted || inkOnly);
+  WalkScore(L, recorder, page, sung, ink, inkWanted || inkOnly, rowsBy);
   if (L.caret.Page != 0) page.caret = L.caret;
   page.pen = L.pen;
   page.duration = L.walk.Duration;
@@ -348,6 +352,41 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   L.walk.Laid = nullptr;
   page.walk = std::move(L.walk);
   return page;
+}
+
+// In the slot layout what a system holds does not change where it stands,
+// nor how far its ink reaches from its base line, unless an arc joins it to
+// another (its shape then spans the gap) or the page runs out: moved from
+// where the layout put them to systems, each system's ink moves with it.
+// False, ink untouched, where that may not hold.
+bool MoveInkWithSystems(const PageLayout& laid, const std::vector<SystemPlace>& systems,
+                        std::vector<SystemInk>& ink) {
+  const WalkState& walk = laid.walk;
+  if (walk.PageFull || systems.size() != walk.Systems.size()) return false;
+  const auto heads = [&](int from) {
+    return std::lower_bound(walk.Heads.begin(), walk.Heads.end(), from,
+                            [](const HeadPlace& h, int index) { return h.Index < index; });
+  };
+  const auto onArcsSystem = [&](const ArcPlace& arc, int position) {
+    if (position < 0 || position >= static_cast<int>(walk.CaretPlaces.size())) return false;
+    const Caret& at = walk.CaretPlaces[static_cast<std::size_t>(position)];
+    return at.Page == arc.page && at.CaretY == arc.baseLine;
+  };
+  for (const ArcPlace& arc : laid.arcs) {
+    if (!onArcsSystem(arc, arc.open) || !onArcsSystem(arc, arc.close)) return false;
+    for (auto h = heads(arc.open); h != walk.Heads.end() && h->Index < arc.close; ++h)
+      if (h->Page != arc.page || h->Y != arc.baseLine) return false;
+  }
+  std::vector<SystemInk> moved = ink;
+  for (SystemInk& s : moved) {
+    std::size_t k = 0;
+    while (k < walk.Systems.size() && (walk.Systems[k].Page != s.page || walk.Systems[k].BaseLine != s.baseLine)) ++k;
+    if (k == walk.Systems.size()) return false;
+    const float by = systems[k].BaseLine - s.baseLine;
+    s = {systems[k].Page, systems[k].BaseLine, s.inkTop + by, s.inkBottom + by};
+  }
+  ink = std::move(moved);
+  return true;
 }
 
 }  // namespace
@@ -358,22 +397,48 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
   // Where the measure layout breaks its lines does not depend on where the
   // systems stand: planned once for every walk.
   SlotPlan plan = doc.Extension.MeasureLayout ? PlanMeasureLayout(doc, sung) : SlotPlan{};
+  // Systems spaced by their ink are spaced by the ink of the printed page,
+  // which reaches a little further than the screen's (its beams and flags
+  // are doubled, its glyphs drawn in several passes): the screen shows the
+  // systems, the rows of lyrics and so the pages where they print.
+  LayoutOptions paper = options;
+  paper.Medium = Medium::Paper;
+  const bool onScreen = options.Medium != Medium::Paper;
   // A score with lyrics in the slot layout is first only measured: its
   // texts above the staff never move, so the ink of its systems is all the
-  // next layout asks of this one.
-  PageLayout laid = Walked(doc, options, plan, {}, nullptr, ink, !sung.empty(), {}, !sung.empty() && !plan.Active);
+  // next layout asks of this one. Its systems are always spaced, so it is
+  // measured on paper.
+  PageLayout laid = Walked(doc, sung.empty() ? options : paper, plan, {}, nullptr, ink, !sung.empty(), {},
+                           !sung.empty() && !plan.Active);
   std::vector<SystemPlace> given;
   bool spaced = false;
   int reached = laid.pages;
   // A text above the staff (lifted over high notes, or over low ones of the
   // system above) that reaches the system above: the systems move apart by
-  // their ink, as for lyrics.
-  if (!sung.empty() || laid.walk.TextsMeetSystemAbove) {
+  // their ink, as for lyrics, where the printed page has it so.
+  bool spacing = !sung.empty() || laid.walk.TextsMeetSystemAbove;
+  if (sung.empty() && onScreen && laid.walk.TextsNearSystemAbove) {
+    std::vector<SystemInk> printed;
+    PageLayout onPaper = Walked(doc, paper, plan, {}, nullptr, printed, true);
+    spacing = onPaper.walk.TextsMeetSystemAbove;
+    if (spacing) {
+      onPaper.items = std::move(laid.items);  // its memory for the next walk
+      laid = std::move(onPaper);
+      ink = std::move(printed);
+      reached = laid.pages;
+    }
+  }
+  std::vector<SystemInk> rows;  // the ink the rows of lyrics stand under
+  if (spacing) {
     const NoteSyllables* lyrics = sung.empty() ? nullptr : &sung;
     // A score with lyrics is laid out again with its systems spaced by how
     // far the ink of each reaches, until they stand where their ink asks: a
     // slur across a break, or the rest of the score piled on the page's last
-    // system, may reach further once the systems have moved.
+    // system, may reach further once the systems have moved. On paper, and
+    // in the slot layout only measured; then drawn where the rounds put the
+    // systems, on the screen or on paper alike.
+    const bool measureOnly = !plan.Active;
+    std::vector<SystemPlace> placed;  // where the last round put the systems
     constexpr int MostRounds = 3;
     for (int round = 0; round < MostRounds; ++round) {
       std::vector<SystemPlace> systems =
@@ -382,11 +447,20 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
       if (!systems.empty()) reached = std::max(reached, systems.back().Page);
       if (route != nullptr) given = systems;
       spaced = true;
-      laid = Walked(doc, options, plan, std::move(systems), lyrics, ink, true, std::move(laid.items));
+      placed = systems;
+      // The places a measured slot layout asks for are where it stands.
+      if (measureOnly && round == 0 && MoveInkWithSystems(laid, placed, ink)) break;
+      laid = Walked(doc, paper, plan, std::move(systems), measureOnly ? nullptr : lyrics, ink, true,
+                    std::move(laid.items), measureOnly);
       reached = std::max(reached, laid.pages);
     }
+    if (onScreen || measureOnly) {
+      if (lyrics != nullptr) rows = ink;
+      laid = Walked(doc, options, plan, std::move(placed), lyrics, ink, true, std::move(laid.items), false,
+                    lyrics != nullptr ? &rows : nullptr);
+    }
   }
-  if (route != nullptr) *route = {std::move(plan), std::move(given), spaced, reached};
+  if (route != nullptr) *route = {std::move(plan), std::move(given), spaced, reached, std::move(rows)};
   // Only the layout returned has its texts boxed, not the rounds before it.
   BoxTexts(laid);
   return laid;
@@ -395,7 +469,8 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
 PageLayout LayOutAlong(const Document& doc, const LayoutOptions& options, const LayoutRoute& route) {
   const NoteSyllables sung = route.spaced ? SyllablesOfNotes(doc) : NoteSyllables{};
   std::vector<SystemInk> ink;
-  PageLayout laid = Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink, false);
+  PageLayout laid = Walked(doc, options, route.plan, route.systems, sung.empty() ? nullptr : &sung, ink, false, {},
+                           false, route.rows.empty() ? nullptr : &route.rows);
   BoxTexts(laid);
   return laid;
 }

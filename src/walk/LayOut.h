@@ -17,6 +17,8 @@ struct LayoutRoute {
   // The most pages any walk ran onto, the systems' moves included: 1 when
   // none left the first page, and the page limit then changed nothing.
   int pagesReached = 1;
+  // The ink of the systems on paper that the rows of lyrics stand under.
+  std::vector<SystemInk> rows;
 };
 
 // Lays the score out from its first character: the first system with clef,

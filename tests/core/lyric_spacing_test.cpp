@@ -250,5 +250,62 @@ TEST(LyricSpacing, SystemsMoveDownOnlyForLyrics) {
   EXPECT_GE(longSung.pages, longPlain.pages);
 }
 
+// The printed page's beams and flags have a second stroke and its glyphs
+// more passes, so its ink reaches a little further than the screen's: the
+// screen still sets the systems, and the syllables under them, where they
+// print, and a page that holds its score on the screen holds it on paper.
+TEST(LyricSpacing, TheScreenSetsSystemsAndSyllablesWhereThePaperDoes) {
+  const std::u16string words = Repeat(u"gön-lüm dî-vâ-ne ", 40);
+  Document measured = Piece(Repeat(u"8L8T8d8r/", 30), {words, words});
+  measured.Extension.MeasureLayout = true;
+  // Unsung: a section mark over high notes that comes near the low beams of
+  // the system above, near enough to meet them on paper only.
+  Document marked = Piece(u"5d5r5m5f5d5r5m5f8w8x8w8x/5d5r5m5f5d5r5m5f4q4x/[\u00a7Teslim\"]4w4x8w8x8w8x/"
+                          u"[\u00a7Teslim\"]8Q8X8Y8Z4q4x/",
+                          {});
+  marked.Extension.MeasureLayout = true;
+  const struct {
+    const char* what;
+    Document doc;
+  } cases[] = {
+      {"beams under the staff, sung", Piece(Repeat(u"8L8T8d8r/", 30), {words, words})},
+      {"the same in the measure layout", measured},
+      {"a mark that meets the system above on paper", marked},
+  };
+  const auto syllableTops = [](const PageLayout& page) {
+    std::vector<std::pair<int, float>> tops;
+    for (const TextPlace& t : page.textBoxes)
+      if (t.kind == TextPlace::Kind::Syllable) tops.emplace_back(t.page, t.top);
+    return tops;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PageLayout screen = LayOut(c.doc, {});
+    const PageLayout paper = LayOut(c.doc, {false, Medium::Paper});
+    EXPECT_EQ(screen.walk.Systems, paper.walk.Systems);
+    EXPECT_EQ(syllableTops(screen), syllableTops(paper));
+  }
+  // One page: bars are added while the screen holds them; paper holds as many.
+  const struct {
+    std::u16string bar;
+    int verses;
+    bool measureLayout;
+  } fills[] = {{u"8L8T8d8r/", 2, false}, {u"8T8d8r8m/", 1, true}};
+  for (const auto& fill : fills) {
+    SCOPED_TRACE(std::string(fill.bar.begin(), fill.bar.end()));
+    Document page = Piece(u"", std::vector<std::u16string>(static_cast<std::size_t>(fill.verses), words), false);
+    page.Extension.MeasureLayout = fill.measureLayout;
+    std::u16string fits;
+    for (int bar = 0; bar < 200; ++bar) {
+      page.ScoreText = fits + fill.bar;
+      if (LayOut(page, {}).PageFull()) break;
+      fits = page.ScoreText;
+    }
+    page.ScoreText = fits;
+    ASSERT_FALSE(fits.empty());
+    EXPECT_FALSE(LayOut(page, {false, Medium::Paper}).PageFull());
+  }
+}
+
 }  // namespace
 }  // namespace ulvo::testing
