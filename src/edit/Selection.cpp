@@ -63,7 +63,10 @@ bool Editor::Paste(std::u16string_view clip) {
   if (d.BracketTextEntry) {
     piece = CodeFromClipboard(clip);
     std::replace(piece.begin(), piece.end(), BlankSlot, u' ');
-    if (!std::all_of(piece.begin(), piece.end(), FitsBracketText)) {
+    // A quote ends a bracket text as it is typed: pasted, it would end it
+    // early and stand alone after it.
+    const auto fits = [](char16_t c) { return c != BracketTextEnd && FitsBracketText(c); };
+    if (!std::all_of(piece.begin(), piece.end(), fits)) {
       L.platform.Message(refusal::PasteNotBracketText);
       return false;
     }

@@ -118,6 +118,8 @@ TEST(Selection, PastesThatBreakTheCodeOrTheRefusedPageChangeNothing) {
       {"a dot that loses its note", u"4S.", 2, false, u"/", "burada nota kodu olarak yazılamaz"},
       {"ordinary words", u"", 0, false, u"merhaba", "burada nota kodu olarak yazılamaz"},
       {"a line break in a bracket text", u"[\"", 1, true, u"a\nb", "ayraç metnine yazılamayan"},
+      // It would end the text early and stand alone after it.
+      {"a quote in a bracket text", u"[\"", 1, true, u"a\"b", "ayraç metnine yazılamayan"},
       {"nothing", u"4S", 2, false, u"\n", "yapıştırılacak metin yok"},
       {"past the page", full, 0, false, u"4L", "sayfaya sığmıyor"},
   };
