@@ -354,11 +354,12 @@ PageLayout Walked(const Document& doc, const LayoutOptions& options, const SlotP
   return page;
 }
 
-// In the slot layout what a system holds does not change where it stands,
-// nor how far its ink reaches from its base line, unless an arc joins it to
-// another (its shape then spans the gap) or the page runs out: moved from
-// where the layout put them to systems, each system's ink moves with it.
-// False, ink untouched, where that may not hold.
+// What a system holds does not change where it stands (the slots, or the
+// measure layout's plan, decide it), nor how far its ink reaches from its
+// base line, unless an arc joins it to another (its shape then spans the
+// gap) or the page runs out: moved from where the layout put them to
+// systems, each system's ink moves with it. False, ink untouched, where that
+// may not hold.
 bool MoveInkWithSystems(const PageLayout& laid, const std::vector<SystemPlace>& systems,
                         std::vector<SystemInk>& ink) {
   const WalkState& walk = laid.walk;
@@ -439,6 +440,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
     // systems, on the screen or on paper alike.
     const bool measureOnly = !plan.Active;
     std::vector<SystemPlace> placed;  // where the last round put the systems
+    bool moved = false;               // the ink moved with the systems, unwalked
     constexpr int MostRounds = 3;
     for (int round = 0; round < MostRounds; ++round) {
       std::vector<SystemPlace> systems =
@@ -448,13 +450,14 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
       if (route != nullptr) given = systems;
       spaced = true;
       placed = systems;
-      // The places a measured slot layout asks for are where it stands.
-      if (measureOnly && round == 0 && MoveInkWithSystems(laid, placed, ink)) break;
+      // The places the first layout asks for are where it stands.
+      moved = round == 0 && MoveInkWithSystems(laid, placed, ink);
+      if (moved) break;
       laid = Walked(doc, paper, plan, std::move(systems), measureOnly ? nullptr : lyrics, ink, true,
                     std::move(laid.items), measureOnly);
       reached = std::max(reached, laid.pages);
     }
-    if (onScreen || measureOnly) {
+    if (onScreen || measureOnly || moved) {
       if (lyrics != nullptr) rows = ink;
       laid = Walked(doc, options, plan, std::move(placed), lyrics, ink, true, std::move(laid.items), false,
                     lyrics != nullptr ? &rows : nullptr);
