@@ -3,10 +3,10 @@
 // boundary, outside bracket texts only code characters stand, and the text
 // fits the page: the page-full take-back leaves nothing that overflows.
 // A text given from outside may already be over-full; then the keys that
-// keep it so (and undo back to it) are let be. In a text given with stray
-// characters a deletion may leave a page over-full: the characters it
+// keep it so (and undo or redo back to it) are let be. In a text given with
+// stray characters a deletion may leave a page over-full (the characters it
 // brings together can take more room than they did apart, and only what is
-// typed is taken back. Among the keys: selecting with
+// typed is taken back); undo and redo may come back to that too. Among the keys: selecting with
 // Shift and the arrows, cut, paste of a few code characters, and the cursor
 // put at the token nearest a point of the page.
 #include <cstdint>
@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool startedWellFormed = IsWellFormedScore(page.doc.ScoreText);
   const bool startedOverFull = page.layout.walk.PageFull;
   bool overFull = startedOverFull;
+  bool beenOverFull = startedOverFull;  // some text of the history was over-full
   std::u16string text = page.doc.ScoreText;  // as last checked
   for (size_t i = 2 + textBytes; i + 1 < size; i += 2) {
     const uint8_t kind = data[i];
@@ -73,10 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (startedWellFormed && !IsOnTokenBoundary(d)) __builtin_trap();
     if (startedWellFormed && !IsWellFormedScore(d.ScoreText)) __builtin_trap();
     const bool shortened = d.ScoreText.size() < text.size();
-    const bool mayOverflow = overFull || (history && startedOverFull) || (!startedWellFormed && shortened);
+    const bool mayOverflow = overFull || (history && beenOverFull) || (!startedWellFormed && shortened);
     if (d.ScoreText != text) {
       text = d.ScoreText;
       overFull = fuzz::Overflows(d);
+      beenOverFull = beenOverFull || overFull;
     }
     if (!mayOverflow && (page.layout.walk.PageFull || overFull)) __builtin_trap();
   }
