@@ -6,9 +6,9 @@
 // keep it so (and undo or redo back to it) are let be. In a text given with
 // stray characters a deletion may leave a page over-full (the characters it
 // brings together can take more room than they did apart, and only what is
-// typed is taken back); undo and redo may come back to that too. Among the keys: selecting with
-// Shift and the arrows, cut, paste of a few code characters, and the cursor
-// put at the token nearest a point of the page.
+// typed is taken back); undo and redo may come back to that too. Among the
+// keys: selecting with Shift and the arrows, cut, paste of a few code
+// characters, and the cursor put at the token nearest a point of the page.
 #include <cstdint>
 
 #include "FuzzPage.h"

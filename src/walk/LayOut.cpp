@@ -411,7 +411,7 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
   // measured on paper.
   PageLayout laid = Walked(doc, sung.empty() ? options : paper, plan, {}, nullptr, ink, !sung.empty(), {},
                            !sung.empty() && !plan.Active);
-  std::vector<SystemPlace> given;
+  std::vector<SystemPlace> placed;  // where the spacing put the systems
   bool spaced = false;
   int reached = laid.pages;
   // A text above the staff (lifted over high notes, or over low ones of the
@@ -439,7 +439,6 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
     // in the slot layout only measured; then drawn where the rounds put the
     // systems, on the screen or on paper alike.
     const bool measureOnly = !plan.Active;
-    std::vector<SystemPlace> placed;  // where the last round put the systems
     bool moved = false;               // the ink moved with the systems, unwalked
     constexpr int MostRounds = 3;
     for (int round = 0; round < MostRounds; ++round) {
@@ -447,7 +446,6 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
           SpaceSystems(laid.walk.Systems, ink, LyricRowsOfSystems(sung, laid.walk), !doc.Extension.PageLimit);
       if (round > 0 && systems == laid.walk.Systems) break;
       if (!systems.empty()) reached = std::max(reached, systems.back().Page);
-      if (route != nullptr) given = systems;
       spaced = true;
       placed = systems;
       // The places the first layout asks for are where it stands.
@@ -459,11 +457,11 @@ PageLayout LayOut(const Document& doc, const LayoutOptions& options, LayoutRoute
     }
     if (onScreen || measureOnly || moved) {
       if (lyrics != nullptr) rows = ink;
-      laid = Walked(doc, options, plan, std::move(placed), lyrics, ink, true, std::move(laid.items), false,
+      laid = Walked(doc, options, plan, placed, lyrics, ink, true, std::move(laid.items), false,
                     lyrics != nullptr ? &rows : nullptr);
     }
   }
-  if (route != nullptr) *route = {std::move(plan), std::move(given), spaced, reached, std::move(rows)};
+  if (route != nullptr) *route = {std::move(plan), std::move(placed), spaced, reached, std::move(rows)};
   // Only the layout returned has its texts boxed, not the rounds before it.
   BoxTexts(laid);
   return laid;
